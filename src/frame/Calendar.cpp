@@ -1,0 +1,201 @@
+#include "frame/Calendar.h"
+
+#include <string>
+
+#include "frame/Game.h"
+#include "frame/Numbers.h"
+#include "frame/SavedGameIO.h"
+
+namespace kestrava {
+
+void Calendar::start() {
+    showWeek();
+    nextDay();
+}
+
+namespace {
+
+// Raises the flag for the length of one day step.
+class RunningFlag {
+public:
+    explicit RunningFlag(bool& flag) : flag_(flag) { flag_ = true; }
+    ~RunningFlag() { flag_ = false; }
+    RunningFlag(const RunningFlag&) = delete;
+    RunningFlag& operator=(const RunningFlag&) = delete;
+
+private:
+    bool& flag_;
+};
+
+}  // namespace
+
+void Calendar::nextDay() {
+    // A modal screen opened inside a day step lets timer ticks and clicks
+    // through; they must not start a second day on top of the first.
+    if (dayRunning_) return;
+    RunningFlag running(dayRunning_);
+
+    MessageLog& log = game_.log();
+    log.logMessage(" -- Another day has arrived --", 0);
+    oneDayClose = false;
+    game_.savedGame().clearSaved();
+    int16_t newDay = static_cast<int16_t>(currentDay + 1);
+
+    clients_->staffDay();
+    clients_->concessionsDay();
+    clients_->moviesDay();
+    clients_->buildingDay();
+    clients_->promosDay();
+    if (newDay > 6) {
+        newDay = 0;
+        nextWeek();
+    }
+    clients_->ratingDay();
+    if (clients_->graphVisible()) clients_->drawGraph();
+
+    MainView& view = *game_.mainView;
+    view.paintDayLabel(currentDay, kOtherDayHeight, kOtherDayColour);
+    view.paintDayLabel(newDay, kTodayHeight, kTodayColour);
+    view.moveNextDayMarker(newDay);
+    currentDay = newDay;
+
+    log.resetMessageFlags();
+    clients_->goalDay();
+
+    if (game_.finances().getFunds() < game_.tuning().fundsmin) {
+        if (clients_->loanBalance() > 0) {
+            log.logMessage("It's hopeless!!!", 0);
+            clients_->showLose();
+        } else {
+            log.logMessage("You're not going to make it, take out a loan now!!!", 0);
+            int16_t speed = -1;
+            game_.mainWindow().setSpeed(speed);
+        }
+    }
+}
+
+void Calendar::nextWeek() {
+    ++currentWeek;
+    if (currentWeek > 3) {
+        currentWeek = 0;
+        nextMonth();
+    }
+    showWeek();
+    clients_->releaseMovies();
+}
+
+void Calendar::nextMonth() {
+    clients_->ratingMonth();
+    ++currentMonth;
+    game_.finances().nextMonth(currentMonth);
+    clients_->buildingMonth();
+    clients_->staffMonth();
+    clients_->concessionsMonth();
+    clients_->arcadeMonth();
+    clients_->loanMonth();
+    if (currentMonth > 11) {
+        currentMonth = 0;
+        nextYear();
+    }
+    showMonth();
+}
+
+void Calendar::nextYear() {
+    currentYear = numbers::saturateInt16(currentYear + 1.0);
+    showYears();
+    clients_->buildingYear();
+    clients_->moviesInflate();
+    clients_->arcadeInflate();
+    clients_->concessionsInflate();
+    clients_->promosYear();
+    clients_->ratingYear();
+}
+
+bool Calendar::canOpenToday() {
+    for (int16_t position = 1; position <= 7; ++position) {
+        if (clients_->positionHolder(position) < 1) {
+            game_.log().logMessage("Cannot do business today: Not all employee positions are filled", 7);
+            int16_t speed = -1;
+            game_.mainWindow().setSpeed(speed);
+            return false;
+        }
+    }
+    if (oneDayClose) return false;
+    return clients_->buildingWorking();
+}
+
+void Calendar::visitExtras(int16_t customers) {
+    int16_t arcadeCopy = customers;
+    clients_->playGames(arcadeCopy);
+    int16_t concessionCopy = customers;
+    clients_->sellConcessions(concessionCopy);
+}
+
+void Calendar::saveSelf(LineWriter& out) const {
+    out.line("<calendar>");
+    out.keyValue("currentday", std::to_string(currentDay));
+    out.keyValue("currentweek", std::to_string(currentWeek));
+    out.keyValue("currentmonth", std::to_string(currentMonth));
+    out.keyValue("currentyear", std::to_string(currentYear));
+    out.keyValue("onedayclose", oneDayClose ? "1" : "0");
+    out.line("</calendar>");
+}
+
+namespace {
+
+// A hand-edited date outside its range would index past the day strip and the
+// month cells, so it ends the load like any other unreadable number.
+int16_t dateField(double value, int16_t highest) {
+    const int16_t field = numbers::toInt16Rounded(value);
+    if (field < 0 || field > highest) throw LoadError("calendar value out of range");
+    return field;
+}
+
+}  // namespace
+
+void Calendar::loadSelf(LineReader& in) {
+    readKeyValues(in, [this](const std::string& rawKey, const std::string& rawValue) {
+        const std::string key = numbers::toLower(rawKey);
+        const double value = numbers::leadingNumber(rawValue);
+        if (key == "currentday") currentDay = dateField(value, 6);
+        else if (key == "currentweek") currentWeek = dateField(value, 3);
+        else if (key == "currentmonth") currentMonth = dateField(value, 11);
+        else if (key == "currentyear") currentYear = dateField(value, INT16_MAX);
+        else if (key == "onedayclose") oneDayClose = value == 1;
+    });
+    refreshDisplay();
+}
+
+void Calendar::refreshDisplay() {
+    showDays();
+    showMonth();
+    showYears();
+}
+
+void Calendar::showDays() {
+    MainView& view = *game_.mainView;
+    for (int day = 0; day <= 6; ++day) {
+        const bool today = day == currentDay;
+        view.paintDayLabel(day, today ? kTodayHeight : kOtherDayHeight,
+                           today ? kTodayColour : kOtherDayColour);
+    }
+    view.moveNextDayMarker(currentDay);
+    showWeek();
+}
+
+void Calendar::showWeek() {
+    const int arrows = currentWeek >= 0 ? currentWeek + 1 : 0;
+    game_.mainView->setNextDayCaption(std::string(static_cast<std::size_t>(arrows), '>'));
+}
+
+void Calendar::showMonth() {
+    for (int month = 0; month <= 11; ++month)
+        game_.mainView->paintMonthCell(month, month == currentMonth ? kCurrentMonthColour
+                                                                     : kOtherMonthColour);
+}
+
+void Calendar::showYears() {
+    game_.mainView->setYears(numbers::digitsOnly(std::to_string(currentYear)));
+}
+
+}  // namespace kestrava

@@ -1,0 +1,143 @@
+#include "frame/Finances.h"
+
+#include <utility>
+#include <vector>
+
+#include "frame/Game.h"
+#include "frame/Numbers.h"
+#include "frame/SavedGameIO.h"
+
+namespace kestrava {
+
+using numbers::formatMoney;
+using numbers::formatMoneyK;
+
+void Finances::setFunds(double amount) {
+    funds = amount;
+    updateLabels();
+}
+
+double Finances::earn(double amount, const std::string& word) {
+    setFunds(funds + amount);
+    totalincome += amount;
+    const std::string lower = numbers::toLower(word);
+    if (lower == "movie") incdepmovie += amount;
+    else if (lower == "arcade") incdeparcade += amount;
+    else if (lower == "concessions") incdepconcessions += amount;
+    updateLabels();
+    return funds;
+}
+
+bool Finances::spend(double amount, const std::string& word) {
+    if (funds - amount < 1) {
+        updateLabels();
+        return false;
+    }
+    setFunds(funds - amount);
+    const std::string lower = numbers::toLower(word);
+    if (lower == "promotions") deppromo += amount;
+    else if (lower == "labor") deplabor += amount;
+    else if (lower == "movie") depmovie += amount;
+    else if (lower == "arcades") deparcade += amount;
+    else if (lower == "concessions") depconcessions += amount;
+    else if (lower == "loan") deploan += amount;
+    totalspent += amount;
+    updateLabels();
+    return true;
+}
+
+void Finances::nextMonth(int16_t month) {
+    int index = month - 1;
+    if (index < 0) index = 11;
+    if (index > 12) index = 12;  // only 1..12 are passed; stay inside the table
+    histfunds[index] = funds;
+}
+
+double Finances::getHistFunds(int16_t index) const {
+    return index >= 0 && index <= 12 ? histfunds[index] : 0.0;
+}
+
+std::string Finances::getProfit() const { return formatMoney(totalincome - totalspent); }
+
+void Finances::updateLabels() {
+    MoneyLabels labels;
+    labels.income = formatMoney(totalincome);
+    labels.spent = formatMoney(totalspent);
+    labels.profit = getProfit();
+    labels.funds = formatMoney(funds);
+    labels.depPromo = formatMoneyK(deppromo);
+    labels.depLabor = formatMoneyK(deplabor);
+    labels.depMovie = formatMoneyK(depmovie);
+    labels.depArcades = formatMoneyK(deparcade);
+    labels.depConcessions = formatMoneyK(depconcessions);
+    labels.depLoan = formatMoneyK(deploan);
+    labels.ticketSales = formatMoneyK(incdepmovie);
+    labels.arcadeSales = formatMoneyK(incdeparcade);
+    labels.concessionSales = formatMoneyK(incdepconcessions);
+    game_.mainView->showMoney(labels);
+}
+
+void Finances::saveSelf(LineWriter& out) const {
+    using numbers::plain;
+    out.line("<finances>");
+    out.keyValue("funds", plain(funds));
+    out.keyValue("totalspent", plain(totalspent));
+    out.keyValue("totalincome", plain(totalincome));
+    for (int m = 0; m < 12; ++m)
+        out.keyValue("histfunds(" + std::to_string(m) + ")", plain(histfunds[m]));
+    out.keyValue("deppromo", plain(deppromo));
+    out.keyValue("deplabor", plain(deplabor));
+    out.keyValue("depmovie", plain(depmovie));
+    out.keyValue("deparcade", plain(deparcade));
+    out.keyValue("depconcessions", plain(depconcessions));
+    out.keyValue("deploan", plain(deploan));
+    out.keyValue("incdepmovie", plain(incdepmovie));
+    out.keyValue("incdeparcade", plain(incdeparcade));
+    out.keyValue("incdepconcessions", plain(incdepconcessions));
+    out.line("</finances>");
+}
+
+namespace {
+
+// "histfunds(7)" -> 7; a missing bracket or an index outside 0..12 is a read error.
+int histIndex(const std::string& key) {
+    const auto open = key.find('(');
+    const auto close = key.find(')');
+    if (open == std::string::npos || close == std::string::npos || close < open)
+        throw LoadError("histfunds key without its brackets");
+    const int16_t index = numbers::toInt16Rounded(
+        numbers::leadingNumber(std::string_view(key).substr(open + 1, close - open - 1)));
+    if (index < 0 || index > 12) throw LoadError("histfunds index outside 0..12");
+    return index;
+}
+
+}  // namespace
+
+void Finances::loadSelf(LineReader& in) {
+    const std::vector<std::pair<const char*, double*>> fields = {
+        {"funds", &funds},
+        {"totalspent", &totalspent},
+        {"totalincome", &totalincome},
+        {"deppromo", &deppromo},
+        {"deplabor", &deplabor},
+        {"depmovie", &depmovie},
+        {"deparcade", &deparcade},
+        {"depconcessions", &depconcessions},
+        {"deploan", &deploan},
+        {"incdepmovie", &incdepmovie},
+        {"incdeparcade", &incdeparcade},
+        {"incdepconcessions", &incdepconcessions},
+    };
+    readKeyValues(in, [&](const std::string& key, const std::string& value) {
+        // Keys compare exactly as written: only the writer's lower-case keys count.
+        if (key.compare(0, 9, "histfunds") == 0) {
+            histfunds[histIndex(key)] = numbers::leadingNumber(value);
+            return;
+        }
+        for (const auto& [name, field] : fields)
+            if (key == name) *field = numbers::leadingNumber(value);
+    });
+    updateLabels();
+}
+
+}  // namespace kestrava

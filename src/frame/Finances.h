@@ -1,0 +1,52 @@
+// The money ledger: the funds, running totals by department since the game
+// began, and the funds at the end of each of the last twelve months.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace kestrava {
+
+class Game;
+class LineReader;
+class LineWriter;
+
+class Finances {
+public:
+    explicit Finances(Game& game) : game_(game) {}
+
+    void setFunds(double amount);
+    double getFunds() const { return funds; }
+    // Always books, also a negative amount.
+    double earn(double amount, const std::string& word);
+    // Books only when at least 1 would remain; otherwise changes nothing.
+    bool spend(double amount, const std::string& word);
+    // Records the funds for the month that ended (month is the new month 1..12).
+    void nextMonth(int16_t month);
+    double getHistFunds(int16_t index) const;
+    std::string getProfit() const;
+    void updateLabels();
+
+    void saveSelf(LineWriter& out) const;
+    void loadSelf(LineReader& in);
+
+    double funds = 0;
+    double totalincome = 0;
+    double totalspent = 0;
+    double deppromo = 0;
+    double deplabor = 0;
+    double depmovie = 0;
+    double deparcade = 0;
+    double depconcessions = 0;
+    double deploan = 0;
+    double incdepmovie = 0;
+    double incdeparcade = 0;
+    double incdepconcessions = 0;
+    std::array<double, 13> histfunds{};
+
+private:
+    Game& game_;
+};
+
+}  // namespace kestrava

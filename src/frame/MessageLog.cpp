@@ -1,0 +1,31 @@
+#include "frame/MessageLog.h"
+
+#include "frame/Game.h"
+
+namespace kestrava {
+
+void MessageLog::logMessage(const std::string& text, int16_t category) {
+    if (category < 0 || category > 20) category = 0;  // callers pass constants; never index out
+    if (msgShown_[category]) return;
+    if (text_.size() > kMaxLogLength) clearLog();
+    const std::string line = "\r\n" + text;
+    text_ += line;
+    game_.mainView->appendLog(line);
+    if (game_.logWindowView->isVisible()) game_.logWindowView->appendLog(line);
+    if (category > 0) msgShown_[category] = true;
+}
+
+void MessageLog::resetMessageFlags() {
+    for (std::size_t c = 1; c < msgShown_.size(); ++c) msgShown_[c] = false;
+}
+
+void MessageLog::errorPrompt(const std::string& text) {
+    if (game_.dialogs().askYesNo(text + "\r\nContinue program?") == Answer::No) game_.program().end();
+}
+
+void MessageLog::clearLog() {
+    text_.clear();
+    game_.mainView->clearLog();
+}
+
+}  // namespace kestrava

@@ -1,0 +1,35 @@
+// The message log on the main window, mirrored in the log window while that
+// is open. Categories 1..20 are shown at most once per game day.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace kestrava {
+
+class Game;
+
+class MessageLog {
+public:
+    static constexpr std::size_t kMaxLogLength = 65000;
+
+    explicit MessageLog(Game& game) : game_(game) {}
+
+    void logMessage(const std::string& text, int16_t category = 0);
+    void resetMessageFlags();
+    // A Yes/No box with the text and "Continue program?"; No ends the program.
+    void errorPrompt(const std::string& text);
+    // Empties the main window's log box (not the log window's).
+    void clearLog();
+
+    // The text of the main window's log box, as the player sees it.
+    const std::string& text() const { return text_; }
+
+private:
+    Game& game_;
+    std::string text_;
+    std::array<bool, 21> msgShown_{};
+};
+
+}  // namespace kestrava

@@ -1,0 +1,146 @@
+#include "frame/SavedGame.h"
+
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <system_error>
+
+#include "frame/Game.h"
+#include "frame/Numbers.h"
+#include "frame/SavedGameIO.h"
+#include "frame/Startup.h"
+
+namespace kestrava {
+
+const std::vector<std::string>& SavedGame::sectionTags() {
+    static const std::vector<std::string> tags = {
+        "<math>",        "<calendar>", "<finances>",   "<positions>", "<emps>",
+        "<movies>",      "<showtimes>", "<concessions>", "<arcades>", "<promotions>",
+        "<loans>",       "<ratings>",   "<building>",
+    };
+    return tags;
+}
+
+void SavedGame::registerSection(const std::string& tag, Writer writer, Reader reader) {
+    for (auto& section : sections_) {
+        if (section.tag == tag) {
+            section.writer = std::move(writer);
+            section.reader = std::move(reader);
+            return;
+        }
+    }
+    sections_.push_back({tag, std::move(writer), std::move(reader)});
+}
+
+bool SavedGame::saveGame() {
+    if (currentFile.empty()) {
+        const auto chosen = game_.dialogs().saveFile();
+        if (!chosen) return false;
+        currentFile = *chosen;
+    }
+    if (!writeFile(currentFile)) return false;
+    game_.log().logMessage("saved " + currentFile, 0);
+    gameSaved = true;
+    return true;
+}
+
+// The whole game goes to a file beside the target first and replaces the
+// target only when complete, so a failed save never costs the player the
+// previous one.
+bool SavedGame::writeFile(const std::string& path) {
+    namespace fs = std::filesystem;
+    const fs::path target(path);
+    fs::path temporary = target;
+    temporary += ".saving";
+    bool written = false;
+    {
+        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+        if (!file) return false;
+        try {
+            writeSections(file);
+            file.flush();
+            written = static_cast<bool>(file);
+        } catch (const std::exception&) {
+            written = false;
+        }
+    }
+    std::error_code error;
+    if (!written) {
+        fs::remove(temporary, error);
+        return false;
+    }
+    fs::rename(temporary, target, error);
+    if (error) {
+        fs::remove(temporary, error);
+        return false;
+    }
+    return true;
+}
+
+void SavedGame::writeSections(std::ostream& file) {
+    LineWriter out(file);
+    out.line("<version>");
+    out.keyValue("programVersion", game_.startup().versionString);
+    out.line("</version>");
+    for (const auto& tag : sectionTags()) {
+        for (const auto& section : sections_)
+            if (section.tag == tag && section.writer) section.writer(out);
+    }
+}
+
+void SavedGame::loadGame(const std::string& path) {
+    if (path.empty()) {
+        const auto chosen = game_.dialogs().openFile();
+        if (!chosen) return;
+        currentFile = *chosen;
+    } else {
+        currentFile = path;
+    }
+    game_.log().clearLog();
+    game_.log().logMessage("Loading " + currentFile, 0);
+
+    bool versionMatches = false;
+    std::ifstream file(std::filesystem::path(currentFile), std::ios::binary);
+    if (!file) return;
+    LineReader in(file);
+    try {
+        readFile(in, versionMatches);
+    } catch (const LoadError&) {
+        return;  // quietly, keeping the sections read so far
+    } catch (const RangeError&) {
+        return;
+    }
+    if (!versionMatches)
+        game_.dialogs().tell(
+            "This saved game is from a different program version.  There may be unexpected results.");
+}
+
+void SavedGame::readFile(LineReader& in, bool& versionMatches) {
+    while (!in.atEnd()) {
+        const std::string line = numbers::toLower(in.readLine());
+        if (line == "<version>") {
+            versionMatches = loadVersion(in);
+            continue;
+        }
+        for (const auto& section : sections_) {
+            if (section.tag == line && section.reader) {
+                section.reader(in);
+                break;
+            }
+        }
+    }
+}
+
+bool SavedGame::loadVersion(LineReader& in) {
+    std::string version;
+    for (;;) {
+        const std::string line = in.readLine();
+        if (isClosingLine(line)) break;
+        std::string key, value;
+        if (splitKeyValue(line, key, value) && numbers::toLower(key) == "programversion")
+            version = value;
+    }
+    return numbers::toLower(version) == numbers::toLower(game_.startup().versionString);
+}
+
+}  // namespace kestrava

@@ -1,0 +1,46 @@
+#include "frame/SavedGameIO.h"
+
+namespace kestrava {
+
+bool LineReader::atEnd() {
+    return in_.peek() == std::char_traits<char>::eof();
+}
+
+std::string LineReader::readLine() {
+    std::string line;
+    if (!std::getline(in_, line)) throw LoadError("read past the end of the saved game");
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return line;
+}
+
+void LineWriter::line(std::string_view text) {
+    out_ << text << "\r\n";
+}
+
+void LineWriter::keyValue(std::string_view key, std::string_view value) {
+    out_ << key << '=' << value << "\r\n";
+}
+
+bool isClosingLine(std::string_view line) {
+    return line.substr(0, 2) == "</";
+}
+
+bool splitKeyValue(std::string_view line, std::string& key, std::string& value) {
+    const auto equals = line.find('=');
+    if (equals == std::string_view::npos || equals == 0) return false;
+    key = std::string(line.substr(0, equals));
+    value = std::string(line.substr(equals + 1));
+    return true;
+}
+
+void readKeyValues(LineReader& reader,
+                   const std::function<void(const std::string&, const std::string&)>& onPair) {
+    for (;;) {
+        const std::string line = reader.readLine();
+        if (isClosingLine(line)) return;
+        std::string key, value;
+        if (splitKeyValue(line, key, value)) onPair(key, value);
+    }
+}
+
+}  // namespace kestrava

@@ -1,0 +1,55 @@
+// Line-level reading and writing of the saved game's tagged sections.
+#pragma once
+
+#include <functional>
+#include <istream>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace kestrava {
+
+// Any failure while reading a saved game. The container catches it and ends
+// the load quietly, keeping the sections read so far.
+class LoadError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class LineReader {
+public:
+    explicit LineReader(std::istream& in) : in_(in) {}
+    bool atEnd();
+    // The next line without its CR/LF; throws LoadError past the end.
+    std::string readLine();
+
+private:
+    std::istream& in_;
+};
+
+// Writes lines ended by CR LF, as every saved game is.
+class LineWriter {
+public:
+    explicit LineWriter(std::ostream& out) : out_(out) {}
+    void line(std::string_view text);
+    void keyValue(std::string_view key, std::string_view value);
+
+private:
+    std::ostream& out_;
+};
+
+// True for the line that ends a section or nested block ("</...").
+bool isClosingLine(std::string_view line);
+
+// Splits "key=value" at the first '='. False when there is no '=' or it is
+// the first character: such a line carries nothing.
+bool splitKeyValue(std::string_view line, std::string& key, std::string& value);
+
+// Reads key=value lines up to and including the first line beginning "</".
+// Keys are passed as written; a section that compares without regard to case
+// lower-cases them itself.
+void readKeyValues(LineReader& reader,
+                   const std::function<void(const std::string& key, const std::string& value)>& onPair);
+
+}  // namespace kestrava

@@ -1,0 +1,138 @@
+#include "frame/Startup.h"
+
+#include "frame/Game.h"
+#include "frame/Numbers.h"
+
+namespace kestrava {
+
+void Startup::setCommandLine(const std::string& commandLine) {
+    commandLine_ = numbers::stripQuotes(commandLine);
+}
+
+bool Startup::commandLineEndsWith(const std::string& extension) const {
+    if (commandLine_.size() < extension.size()) return false;
+    return numbers::toLower(commandLine_.substr(commandLine_.size() - extension.size())) == extension;
+}
+
+std::string Startup::getMathFile() const {
+    if (commandLineEndsWith(".mth")) return commandLine_;
+    return (game_.program().folder() / "math.txt").string();
+}
+
+void Startup::status(const std::string& line) { game_.loaderView->sLog(line); }
+
+void Startup::Main(const std::string& commandLine) {
+    setCommandLine(commandLine);
+    const std::string title = "Kestrava v" + versionString;
+    game_.loaderView->setVersionCaption(title);
+    game_.loaderView->show();
+    status(title);
+
+    status("Initializing random number generator");
+    game_.random().seedFromClock();
+
+    status("Loading registry settings");
+    game_.settingsWindowView->getReg();
+
+    std::string mathFile = getMathFile();
+    status("Loading math variables from " + mathFile);
+    game_.tuning().loadMath(mathFile);
+    if (game_.program().ended()) return;
+
+    status("setting up forms");
+    setUpModeWindows();
+
+    status("setting default values");
+    game_.finances().setFunds(game_.tuning().initfunds);
+    game_.mainWindow().expand("false");
+    int16_t paused = 0;
+    game_.mainWindow().setSpeed(paused);
+    game_.movies().init();
+    game_.loans().init();
+    game_.building().init();
+    game_.rating().init();
+
+    status("setting up promotions");
+    game_.promos().init();
+    status("setting up job positions");
+    game_.staff().setupPositions();
+    status("loading goals");
+    game_.goals().loadGoals();
+    status("setting up concessions");
+    game_.concessions().init();
+    status("loading movies database");
+    game_.movies().loadMovieDatabase();
+    status("loading employee database");
+    game_.staff().loadEmployeeDatabase();
+    status("loading arcade database and releasing some games");
+    game_.arcades().init();
+    status("releasing first set of movies");
+    game_.movies().releaseMovies();
+    status("setting up graph");
+    game_.graph().drawGraph();
+    status("starting sound board");
+    game_.soundBoard().init();
+
+    autoload();
+    if (game_.program().ended()) return;
+
+    status("invoking next day");
+    game_.calendar().start();
+}
+
+namespace {
+
+// A colour text that does not fit 32 bits paints black rather than failing.
+uint32_t modeColour(const std::string& text) {
+    try {
+        return static_cast<uint32_t>(numbers::toInt32Rounded(numbers::leadingNumber(text)));
+    } catch (const RangeError&) {
+        return 0;
+    }
+}
+
+}  // namespace
+
+void Startup::setUpModeWindows() {
+    for (int mode = 0; mode <= 7; ++mode) {
+        game_.mainView->setUpModeWindow(mode, modeColour(game_.tuning().formColor[mode]));
+    }
+}
+
+void Startup::autoload() {
+    if (!commandLineEndsWith(".zvq")) return;
+    status("Autoloading " + commandLine_);
+    game_.savedGame().loadGame(commandLine_);
+}
+
+void Startup::quitGame() {
+    if (game_.savedGame().gameSaved) {
+        game_.program().end();
+        return;
+    }
+    switch (game_.dialogs().askYesNoCancel("Save your theater before quitting?")) {
+        case Answer::Yes:
+            if (game_.savedGame().saveGame()) game_.program().end();
+            break;
+        case Answer::No:
+            game_.program().end();
+            break;
+        case Answer::Cancel:
+            break;
+    }
+}
+
+void Startup::newGame() {
+    if (game_.savedGame().currentFile.empty()) {
+        if (game_.dialogs().askYesNo("Unsaved game, proceed?") == Answer::No) return;
+    } else {
+        const Answer answer = game_.dialogs().askYesNoCancel("Save first?");
+        if (answer == Answer::Cancel) return;
+        if (answer == Answer::Yes && !game_.savedGame().saveGame()) return;
+    }
+    game_.program().restart();
+}
+
+void Startup::showLose() { game_.dialogs().showScreen(Screen::Lose); }
+
+}  // namespace kestrava

@@ -1,0 +1,23 @@
+// What the goal and advisor rules push to their windows.
+// Each base class is also the null view: every operation does nothing.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kestrava {
+
+// The goal list and status box of the start window.
+class GoalListView {
+public:
+    virtual ~GoalListView() = default;
+};
+
+// The advisor window frmTutor.
+class TutorView {
+public:
+    virtual ~TutorView() = default;
+};
+
+}  // namespace kestrava

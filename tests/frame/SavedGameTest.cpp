@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "frame/SavedGameIO.h"
+#include "support/Fakes.h"
+
+namespace kestrava::test {
+namespace {
+
+const std::string kMismatch =
+    "This saved game is from a different program version.  There may be unexpected results.";
+
+struct SavedGameTest : ::testing::Test {
+    GameFixture f;
+    TempFolder folder;
+    SavedGame& saved = f.game.savedGame();
+
+    void load(const std::string& text) {
+        saved.loadGame(folder.write("game.zvq", text).string());
+    }
+};
+
+TEST_F(SavedGameTest, CalendarAndFinancesSurviveARoundTrip) {
+    Calendar& calendar = f.game.calendar();
+    Finances& money = f.game.finances();
+    calendar.currentDay = 4;
+    calendar.currentWeek = 2;
+    calendar.currentMonth = 9;
+    calendar.currentYear = 3;
+    calendar.oneDayClose = true;
+    money.funds = 12345.75;
+    money.totalincome = 1e16;
+    money.totalspent = 0.1;
+    money.histfunds[0] = -250.5;
+    money.histfunds[11] = 42;
+    money.deplabor = 7;
+    money.incdepconcessions = 3.25;
+
+    saved.currentFile = folder.file("round.zvq").string();
+    ASSERT_TRUE(saved.saveGame());
+    const std::string text = readFile(saved.currentFile);
+    const std::string head =
+        "<version>\r\nprogramVersion=2.0.1\r\n</version>\r\n<calendar>\r\ncurrentday=4\r\n"
+        "currentweek=2\r\ncurrentmonth=9\r\ncurrentyear=3\r\nonedayclose=1\r\n</calendar>\r\n"
+        "<finances>\r\nfunds=12345.75\r\n";
+    EXPECT_EQ(text.substr(0, head.size()), head);
+    EXPECT_NE(text.find("totalspent=0.1\r\ntotalincome=1E+16\r\nhistfunds(0)=-250.5\r\n"), std::string::npos);
+    EXPECT_NE(text.find("histfunds(11)=42\r\ndeppromo=0\r\ndeplabor=7\r\n"), std::string::npos);
+
+    GameFixture other;
+    other.game.savedGame().loadGame(saved.currentFile);
+    Calendar& loaded = other.game.calendar();
+    EXPECT_EQ(loaded.currentDay, 4);
+    EXPECT_EQ(loaded.currentWeek, 2);
+    EXPECT_EQ(loaded.currentMonth, 9);
+    EXPECT_EQ(loaded.currentYear, 3);
+    EXPECT_TRUE(loaded.oneDayClose);
+    const Finances& back = other.game.finances();
+    EXPECT_EQ(back.funds, 12345.75);
+    EXPECT_EQ(back.totalincome, 1e16);
+    EXPECT_EQ(back.totalspent, 0.1);
+    EXPECT_EQ(back.histfunds[0], -250.5);
+    EXPECT_EQ(back.histfunds[11], 42);
+    EXPECT_EQ(back.deplabor, 7);
+    EXPECT_EQ(back.incdepconcessions, 3.25);
+    EXPECT_TRUE(other.dialogs.told.empty()) << "same version: no message";
+    EXPECT_EQ(other.mainView.money.funds, "$12,345.75");
+    EXPECT_EQ(other.mainView.nextDayCaption, ">>>");
+    EXPECT_EQ(other.mainView.years, "3");
+    EXPECT_FALSE(other.game.savedGame().gameSaved) << "a load never sets the saved flag";
+}
+
+TEST_F(SavedGameTest, LoadFailingInItsFourthSectionKeepsTheFirstThree) {
+    load("<version>\r\nprogramVersion=2.0.1\r\n</version>\r\n"
+         "<calendar>\r\ncurrentday=3\r\n</calendar>\r\n"
+         "<finances>\r\nfunds=999\r\n</finances>\r\n"
+         "<calendar>\r\ncurrentweek=2\r\ncurrentmonth=70000\r\n</calendar>\r\n"
+         "<finances>\r\nfunds=5\r\n</finances>\r\n");
+    EXPECT_EQ(f.game.calendar().currentDay, 3);
+    EXPECT_EQ(f.game.finances().funds, 999);
+    EXPECT_TRUE(f.dialogs.told.empty()) << "a failed load ends quietly";
+}
+
+TEST_F(SavedGameTest, TagsMatchInAnyCaseButFinanceKeysOnlyAsWritten) {
+    load("<VERSION>\r\nProgramVersion=2.0.1\r\n</VERSION>\r\n"
+         "<Calendar>\r\nCurrentDay=5\r\n</Calendar>\r\n"
+         "<FINANCES>\r\nFunds=10\r\ntotalincome=20\r\n</FINANCES>\r\n"
+         " <finances>\r\nfunds=30\r\n</finances>\r\n");
+    EXPECT_EQ(f.game.calendar().currentDay, 5);
+    EXPECT_EQ(f.game.finances().funds, 0) << "a capital F is another key; a padded tag is no tag";
+    EXPECT_EQ(f.game.finances().totalincome, 20);
+    EXPECT_TRUE(f.dialogs.told.empty());
+}
+
+struct VersionCase {
+    std::string versionLine;
+    bool matches;
+};
+
+TEST_F(SavedGameTest, VersionMessageAfterAMismatchedOrMissingVersion) {
+    const std::vector<VersionCase> cases = {
+        {"<version>\r\nprogramVersion=2.0.1\r\n</version>\r\n", true},
+        {"<version>\r\nPROGRAMVERSION=2.0.1\r\n</version>\r\n", true},
+        {"<version>\r\nprogramVersion=2.0.1 \r\n</version>\r\n", false},
+        {"<version>\r\nprogramVersion=1.9\r\n</version>\r\n", false},
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        GameFixture g;
+        g.game.savedGame().loadGame(
+            folder.write("v.zvq", c.versionLine + "<calendar>\r\ncurrentday=2\r\n</calendar>\r\n").string());
+        EXPECT_EQ(g.game.calendar().currentDay, 2) << c.versionLine;
+        EXPECT_EQ(g.dialogs.told, c.matches ? std::vector<std::string>{} : std::vector<std::string>{kMismatch})
+            << c.versionLine;
+    }
+}
+
+TEST_F(SavedGameTest, LoadEmptiesTheLogAndSaysWhatItLoads) {
+    f.game.log().logMessage("old news", 0);
+    const auto path = folder.write("g.zvq", "<version>\r\nprogramVersion=2.0.1\r\n</version>\r\n");
+    saved.loadGame(path.string());
+    EXPECT_EQ(f.game.log().text(), "\r\nLoading " + path.string());
+    EXPECT_EQ(saved.currentFile, path.string());
+}
+
+TEST_F(SavedGameTest, CancelledOpenDialogChangesNothing) {
+    f.game.log().logMessage("kept", 0);
+    saved.loadGame("");
+    EXPECT_EQ(f.game.log().text(), "\r\nkept");
+    EXPECT_EQ(saved.currentFile, "");
+}
+
+TEST_F(SavedGameTest, FirstSaveAsksForAFileLaterSavesDoNot) {
+    const std::string path = folder.file("asked.zvq").string();
+    f.dialogs.savePaths = {path};
+    EXPECT_TRUE(saved.saveGame());
+    EXPECT_TRUE(saved.saveGame());
+    EXPECT_EQ(f.dialogs.saveDialogs, 1);
+    EXPECT_TRUE(saved.gameSaved);
+    EXPECT_NE(f.game.log().text().find("\r\nsaved " + path), std::string::npos);
+
+    saved.currentFile.clear();  // "Save As..."
+    EXPECT_FALSE(saved.saveGame()) << "cancelled";
+    EXPECT_EQ(saved.currentFile, "");
+    EXPECT_EQ(f.dialogs.saveDialogs, 2);
+}
+
+TEST_F(SavedGameTest, FailedSaveKeepsThePreviousFileAndReportsFailure) {
+    const std::string path = folder.file("precious.zvq").string();
+    saved.currentFile = path;
+    ASSERT_TRUE(saved.saveGame());
+    const std::string before = readFile(path);
+    saved.gameSaved = false;
+    const std::string logBefore = f.game.log().text();
+
+    saved.registerSection("<building>", [](LineWriter& out) {
+        out.line("<building>");
+        throw std::runtime_error("disk full");
+    }, [](LineReader&) {});
+    EXPECT_FALSE(saved.saveGame());
+    EXPECT_EQ(readFile(path), before);
+    EXPECT_FALSE(saved.gameSaved);
+    EXPECT_EQ(f.game.log().text(), logBefore) << "a failed save logs nothing";
+    EXPECT_FALSE(std::filesystem::exists(path + ".saving"));
+}
+
+TEST_F(SavedGameTest, SaveIntoAMissingFolderFails) {
+    saved.currentFile = (folder.path() / "no" / "such" / "game.zvq").string();
+    EXPECT_FALSE(saved.saveGame());
+    EXPECT_FALSE(saved.gameSaved);
+}
+
+TEST_F(SavedGameTest, OutOfRangeCalendarValuesAreRejected) {
+    for (const char* line : {"currentday=7", "currentweek=-1", "currentmonth=12", "currentyear=-3"}) {
+        GameFixture g;
+        g.game.savedGame().loadGame(
+            folder.write("bad.zvq", std::string("<calendar>\r\n") + line + "\r\n</calendar>\r\n").string());
+        const Calendar& c = g.game.calendar();
+        EXPECT_EQ(c.currentDay + c.currentWeek + c.currentMonth + c.currentYear, 0) << line;
+        EXPECT_TRUE(g.dialogs.told.empty()) << line;
+    }
+}
+
+TEST_F(SavedGameTest, HistoryKeyWithoutBracketsEndsTheLoad) {
+    load("<finances>\r\nfunds=1\r\nhistfunds=5\r\n</finances>\r\n<calendar>\r\ncurrentday=2\r\n</calendar>\r\n");
+    EXPECT_EQ(f.game.finances().funds, 1);
+    EXPECT_EQ(f.game.calendar().currentDay, 0);
+}
+
+}  // namespace
+}  // namespace kestrava::test

@@ -1,0 +1,177 @@
+// Scripted and recording stand-ins for the ports and views, and a fixture
+// that builds a Game on them.
+#pragma once
+
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "frame/Game.h"
+
+namespace kestrava::test {
+
+// Replays a script of draws; running out of script is a test error.
+class ScriptedRandom : public Random {
+public:
+    ScriptedRandom() = default;
+    ScriptedRandom(std::initializer_list<double> values) : script(values) {}
+    double next() override {
+        if (script.empty()) throw std::logic_error("ScriptedRandom ran out of values");
+        const double value = script.front();
+        script.pop_front();
+        return value;
+    }
+    void seedFromClock() override { ++seeded; }
+    std::deque<double> script;
+    int seeded = 0;
+};
+
+// Answers questions from queues (Yes when a queue is empty) and records every box.
+class ScriptedDialogs : public Dialogs {
+public:
+    Answer askYesNo(const std::string& text) override { return answer(text, Answer::Yes); }
+    Answer askYesNoCancel(const std::string& text) override { return answer(text, Answer::Yes); }
+    void tell(const std::string& text, const std::string& title) override {
+        told.push_back(text);
+        titles.push_back(title);
+    }
+    std::optional<std::string> input(const std::string& prompt, const std::string&,
+                                     const std::string&) override {
+        prompts.push_back(prompt);
+        return pop(inputs);
+    }
+    std::optional<std::string> openFile() override { return pop(openPaths); }
+    std::optional<std::string> saveFile() override {
+        ++saveDialogs;
+        return pop(savePaths);
+    }
+    void showScreen(Screen screen) override { screens.push_back(screen); }
+
+    std::deque<Answer> answers;
+    std::deque<std::optional<std::string>> inputs, openPaths, savePaths;
+    std::vector<std::string> questions, told, titles, prompts;
+    std::vector<Screen> screens;
+    int saveDialogs = 0;
+
+private:
+    Answer answer(const std::string& text, Answer fallback) {
+        questions.push_back(text);
+        if (answers.empty()) return fallback;
+        const Answer next = answers.front();
+        answers.pop_front();
+        return next;
+    }
+    static std::optional<std::string> pop(std::deque<std::optional<std::string>>& queue) {
+        if (queue.empty()) return std::nullopt;
+        auto next = queue.front();
+        queue.pop_front();
+        return next;
+    }
+};
+
+class FakeProgram : public Program {
+public:
+    explicit FakeProgram(std::filesystem::path folder = KESTRAVA_DATA_DIR) : folder_(std::move(folder)) {}
+    void end() override { ++ends; }
+    void restart() override { ++restarts; }
+    std::filesystem::path folder() const override { return folder_; }
+    bool ended() const override { return ends > 0 || restarts > 0; }
+    int ends = 0;
+    int restarts = 0;
+
+private:
+    std::filesystem::path folder_;
+};
+
+class MemorySettingsStore : public SettingsStore {
+public:
+    std::string read(const std::string& app, const std::string& section, const std::string& key,
+                     const std::string& fallback) override {
+        const auto found = values.find({app, section, key});
+        return found == values.end() ? fallback : found->second;
+    }
+    void write(const std::string& app, const std::string& section, const std::string& key,
+               const std::string& value) override {
+        values[{app, section, key}] = value;
+    }
+    std::map<std::tuple<std::string, std::string, std::string>, std::string> values;
+};
+
+class RecordingMainView : public MainView {
+public:
+    void showMoney(const MoneyLabels& labels) override { money = labels; }
+    void paintDayLabel(int day, int height, uint32_t colour) override {
+        dayHeight[day] = height;
+        dayColour[day] = colour;
+    }
+    void moveNextDayMarker(int day) override { markerDay = day; }
+    void setNextDayCaption(const std::string& caption) override { nextDayCaption = caption; }
+    void paintMonthCell(int month, uint32_t colour) override { monthColour[month] = colour; }
+    void setYears(const std::string& text) override { years = text; }
+    void clearLog() override { log.clear(); }
+    void appendLog(const std::string& text) override { log += text; }
+    void showSpeed(int speed) override { speedImage = speed; }
+    void runTimer(int interval) override { timerInterval = interval; }
+    void stopTimer() override { timerInterval = 0; }
+    void layoutSummary(bool expanded) override { summaryExpanded = expanded; }
+    void showMode(int mode) override { shownModes.push_back(mode); }
+    void setUpModeWindow(int mode, uint32_t colour) override { modeColour[mode] = colour; }
+
+    MoneyLabels money;
+    std::map<int, int> dayHeight;
+    std::map<int, uint32_t> dayColour, monthColour, modeColour;
+    int markerDay = -1;
+    std::string nextDayCaption, years, log;
+    int speedImage = -1;
+    int timerInterval = 0;
+    bool summaryExpanded = false;
+    std::vector<int> shownModes;
+};
+
+class RecordingLoaderView : public LoaderView {
+public:
+    void setVersionCaption(const std::string& caption) override { version = caption; }
+    void show() override { shown = true; }
+    void sLog(const std::string& line) override { lines.push_back(line); }
+    std::string version;
+    bool shown = false;
+    std::vector<std::string> lines;
+};
+
+// A Game on fakes, with the main window's view recorded.
+struct GameFixture {
+    ScriptedRandom random;
+    ScriptedDialogs dialogs;
+    FakeProgram program;
+    MemorySettingsStore settings;
+    NullSound sound;
+    Game game{{random, dialogs, program, settings, sound}};
+    RecordingMainView mainView;
+
+    GameFixture() { game.mainView.attach(mainView); }
+};
+
+// A fresh folder under the system's temp folder, removed with the object.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+    std::filesystem::path file(const std::string& name) const { return path_ / name; }
+    // Writes the text as it stands (no line-end conversion).
+    std::filesystem::path write(const std::string& name, const std::string& text) const;
+
+private:
+    std::filesystem::path path_;
+};
+
+std::string readFile(const std::filesystem::path& path);
+
+}  // namespace kestrava::test
