@@ -12,6 +12,11 @@ namespace kestrava {
 class GoalListView {
 public:
     virtual ~GoalListView() = default;
+    // lstGoals: emptied, then filled one name at a time ("Free Play" first).
+    virtual void clearGoals() {}
+    virtual void addGoal(const std::string& /*name*/) {}
+    // txtStatus: the text replaces the loading log shown there.
+    virtual void showStatus(const std::string& /*text*/) {}
 };
 
 // The advisor window frmTutor.

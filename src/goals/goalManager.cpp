@@ -9,6 +9,6 @@ void goalManager::nextDay() {}
 void goalManager::showGoalInfo() {}
 
 void goalManager::selectGoal(int16_t) {}
-void goalManager::setInitValues() {}
+void goalManager::setInitValues(int16_t) {}
 
 }  // namespace kestrava

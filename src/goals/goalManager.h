@@ -18,7 +18,7 @@ public:
     void nextDay();
     void showGoalInfo();
     void selectGoal(int16_t index);
-    void setInitValues();
+    void setInitValues(int16_t index);
 
 private:
     Game& game_;
