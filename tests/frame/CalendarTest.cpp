@@ -159,6 +159,7 @@ TEST_F(CalendarTest, OnceADayMessagesComeBackAfterTheDayStep) {
 }
 
 struct MoneyCase {
+    const char* name;
     double funds;
     double balance;
     bool loses;
@@ -186,10 +187,11 @@ TEST_P(MoneyTest, EndOfDayMoneyTest) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Floor, MoneyTest,
-                         ::testing::Values(MoneyCase{99.5, 0, false, true},
-                                           MoneyCase{99.5, 10, true, false},
-                                           MoneyCase{100, 10, false, false},
-                                           MoneyCase{5000, 0, false, false}));
+                         ::testing::Values(MoneyCase{"BelowWithoutLoanWarns", 99.5, 0, false, true},
+                                           MoneyCase{"BelowWithLoanLoses", 99.5, 10, true, false},
+                                           MoneyCase{"AtTheFloorPasses", 100, 10, false, false},
+                                           MoneyCase{"AboveIsQuiet", 5000, 0, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CalendarTest, OpeningCheckStopsAtTheFirstVacancyAndPausesAtEveryAsk) {
     clients.vacantPosition = 3;
