@@ -23,6 +23,14 @@ public:
 class TutorView {
 public:
     virtual ~TutorView() = default;
+    // Shown not modal; the game goes on while it is open.
+    virtual void show() {}
+    virtual void hide() {}
+    // lblTalk: the text of the page, as the player reads it.
+    virtual void showTalk(const std::string& /*text*/) {}
+    // The settings window's "Show Business Advisor" box (chkTutor) shows
+    // this value: 0 unchecked, 1 checked, 2 greyed.
+    virtual void showTutorBox(int16_t /*value*/) {}
 };
 
 }  // namespace kestrava

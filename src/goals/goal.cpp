@@ -1,0 +1,88 @@
+#include "goals/goal.h"
+
+#include "frame/Game.h"
+#include "frame/Numbers.h"
+#include "frame/SavedGameIO.h"
+
+namespace kestrava {
+
+namespace {
+
+// A start condition applies when its number is above 0, or when it is
+// written as exactly "0" (funds of 0 are a real start).
+bool applies(const std::string& text) { return numbers::leadingNumber(text) > 0 || text == "0"; }
+
+// cs and payplan keep the text of their number: "0" when there is none.
+std::string numberText(const std::string& text) { return numbers::plain(numbers::leadingNumber(text)); }
+
+}  // namespace
+
+void goal::init(const std::string& goalName, const std::string& goalType, double goalValue,
+                int16_t goalDeadline, const std::string& goalDesc) {
+    name = goalName;
+    type = goalType;
+    value = goalValue;
+    deadline = goalDeadline;
+    desc = goalDesc;
+    addToList();
+}
+
+void goal::loadSelf(LineReader& in) {
+    while (!in.atEnd()) {
+        const std::string line = in.readLine();
+        if (isClosingLine(line)) break;
+        std::string key, text;
+        if (splitKeyValue(line, key, text)) readKey(numbers::toLower(key), text);
+    }
+    addToList();
+}
+
+void goal::readKey(const std::string& key, const std::string& text) {
+    if (key == "name") name = text;
+    else if (key == "type") type = numbers::toLower(text);
+    else if (key == "value") value = numbers::leadingNumber(text);
+    // A deadline past the 16-bit range means "no real deadline": clamp it.
+    else if (key == "deadline") deadline = numbers::saturateInt16(numbers::leadingNumber(text));
+    else if (key == "desc") desc = text;
+    else if (key == "debt") debt = text;
+    else if (key == "funds") funds = text;
+    else if (key == "cs") cs = numberText(text);
+    else if (key == "payplan") payplan = numberText(text);
+}
+
+void goal::setInitValues() {
+    GoalClients& target = game_.goals().clients();
+    if (applies(funds)) target.setFunds(numbers::leadingNumber(funds));
+    if (applies(debt)) target.setProposal(numbers::leadingNumber(debt), 0, 0);
+    if (applies(cs)) target.setProposal(0, numbers::leadingNumber(cs), 0);
+    const double payments = numbers::leadingNumber(payplan);
+    // A plan too long for 16 bits asks for the longest one the field holds.
+    if (payments > 0) target.setProposal(0, 0, numbers::saturateInt16(payments));
+    if (!debt.empty() && !cs.empty() && !payplan.empty()) target.startLoan();
+}
+
+void goal::showDetails() { game_.goalListView->showStatus(desc); }
+
+void goal::popUpInfo() { game_.dialogs().tell(infoText(), "Goal Details"); }
+
+std::string goal::infoText() const {
+    return "Goal name: " + name + "\r\n" +
+           "Type: " + type + "\r\n" +
+           "Value: " + numbers::digitsOnly(numbers::plain(value)) + "\r\n" +
+           "Deadline: " + numbers::digitsOnly(std::to_string(deadline)) + "\r\n" +
+           "Achieved: " + (achieved ? "True" : "False") + "\r\n" +
+           "Description:\r\n" + desc;
+}
+
+bool goal::isMet(const GoalFigures& figures) const {
+    if (type == "funds") return figures.funds >= value;
+    if (type == "rating") return figures.rating >= value;
+    if (type == "purchase") return figures.rent <= value;
+    if (type == "debt") return figures.balance <= value;
+    if (type == "creditscore") return figures.creditScore >= value;
+    return false;
+}
+
+void goal::addToList() { game_.goalListView->addGoal(name); }
+
+}  // namespace kestrava
