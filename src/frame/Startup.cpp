@@ -133,6 +133,6 @@ void Startup::newGame() {
     game_.program().restart();
 }
 
-void Startup::showLose() { game_.dialogs().showScreen(Screen::Lose); }
+void Startup::showLose() { game_.goals().showLose(); }
 
 }  // namespace kestrava
