@@ -1,19 +1,255 @@
-#include "loanManager.h"
+#include "property/loanManager.h"
 
+#include <algorithm>
+#include <string>
+
+#include "frame/Game.h"
+#include "frame/Numbers.h"
 #include "frame/SavedGameIO.h"
+#include "property/PropertySupport.h"
 
 namespace kestrava {
 
-void loanManager::init() {}
-void loanManager::nextMonth() {}
-void loanManager::saveSelf(LineWriter&) {}
-// Nothing is kept yet: skip the section to its closing line.
-void loanManager::loadSelf(LineReader& in) { readKeyValues(in, [](const auto&, const auto&) {}); }
+using numbers::formatMoney;
+using property::shownNumber;
 
-double loanManager::getBalance() const { return 0; }
+namespace {
 
-double loanManager::getCreditScore() const { return 0; }
-void loanManager::setProposal(double, double, int16_t) {}
-void loanManager::startLoan() {}
+double round2(double value) { return numbers::roundHalfEven(value * 100) / 100; }
+
+// Floating-point leftovers of the principal parts: less than half a cent
+// still owed is nothing owed, or the loan would charge one payment too many.
+constexpr double kPaidOff = 0.005;
+
+}  // namespace
+
+void loanManager::init() {
+    creditScore = game_.tuning().loancs;
+    calcInterestRate();
+    refreshAll();
+}
+
+double loanManager::calcInterestRate() {
+    interestRate = (100 - creditScore) * game_.tuning().loanir;
+    return interestRate;
+}
+
+double loanManager::getProposedRate() const { return round2((100 - creditScore) * game_.tuning().loanir); }
+
+void loanManager::setProposal(double amount, double score, int16_t plan) {
+    LoansView& view = *game_.loansView;
+    if (amount > 0) {
+        const std::string text = formatMoney(amount);
+        if (text != view.proposedAmountText()) {
+            view.setProposedAmountText(text);
+            calcProposal();  // the amount box's change event
+        }
+    }
+    if (score > 0) {
+        creditScore = score;
+        refreshAll();
+    }
+    if (plan > 0) view.setProposedPayPlanText(numbers::digitsOnly(std::to_string(plan)));
+    calcProposal();
+}
+
+int16_t loanManager::boundedPayPlan() {
+    const math& tuning = game_.tuning();
+    LoansView& view = *game_.loansView;
+    // A typed number beyond 16 bits is simply above (or below) the bounds,
+    // and fewer than one payment would leave nothing to divide by.
+    const double typed = numbers::roundHalfEven(numbers::leadingNumber(view.proposedPayPlanText()));
+    const int16_t lowest = std::max<int16_t>(tuning.loanpaymentsmin, 1);
+    double bounded = typed;
+    if (bounded > tuning.loanpaymentsmax) bounded = tuning.loanpaymentsmax;
+    if (bounded < lowest) bounded = lowest;
+    const int16_t plan = static_cast<int16_t>(bounded);
+    if (bounded != typed) view.setProposedPayPlanText(numbers::digitsOnly(std::to_string(plan)));
+    return plan;
+}
+
+void loanManager::calcProposal() {
+    LoansView& view = *game_.loansView;
+    proposedRate = getProposedRate();
+    const std::string amountText = view.proposedAmountText();
+    proposedAmount = numbers::valDigits(amountText);
+    proposedPayPlan = boundedPayPlan();
+    proposedTotal = proposedAmount + proposedPayPlan * calcInterest(proposedAmount, proposedRate);
+    proposedMonthly = proposedTotal / proposedPayPlan;
+
+    const double most = creditScore * game_.tuning().loanmlv;
+    if (proposedAmount > most) {
+        proposedAmount = most;
+        const std::string capped = formatMoney(most);
+        if (capped != amountText) {
+            view.setProposedAmountText(capped);
+            // The rewrite is a change of the box: the offer is worked out
+            // again from it. Once is enough, whatever the window answers.
+            if (!recomputing_) {
+                recomputing_ = true;
+                calcProposal();
+                recomputing_ = false;
+            }
+        }
+    }
+
+    view.showOffer({shownNumber(proposedRate) + " %", formatMoney(proposedMonthly), formatMoney(proposedTotal),
+                    formatMoney(proposedAmount)});
+}
+
+void loanManager::startLoan() {
+    if (balance > 0) {
+        game_.log().logMessage("You cannot start a new loan until the existing debt is paid off!", 0);
+        return;
+    }
+    if (proposedAmount <= 0) return;
+    interestRate = proposedRate;
+    loanAmount = proposedAmount;
+    balance = proposedAmount;
+    payPlan = proposedPayPlan;
+    paymentsRemaining = proposedPayPlan;
+    monthlyPayment = proposedMonthly;
+    game_.finances().earn(loanAmount, "");
+    refreshCurrent();
+    game_.log().logMessage("Congrats, you're now in debt!", 0);
+}
+
+void loanManager::nextMonth() {
+    if (balance != 0) makePayment();
+}
+
+void loanManager::makePayment() {
+    if (loanAmount == 0) return;
+    if (balance < 0) {
+        refundOverpayment(-balance);
+        clearLoan();
+        return;
+    }
+    // A loaded loan without payments is repaid in one.
+    const double principalPart = loanAmount / std::max<int16_t>(payPlan, 1);
+    if (game_.finances().spend(monthlyPayment, "loan")) {
+        paymentsRemaining = paymentsRemaining.value_or(0) - 1;
+        missedPayments = 0;
+        raiseCreditScore(loanAmount);
+        balance = balance - principalPart;
+        if (balance < kPaidOff) clearLoan();
+        else refreshCurrent();
+    } else {
+        missPayment(loanAmount);
+        refreshCurrent();
+    }
+}
+
+void loanManager::missPayment(double amount) {
+    int16_t speed = -1;
+    game_.mainWindow().setSpeed(speed);
+    lowerCreditScore(amount);
+    missedPayments = numbers::saturateInt16(missedPayments + 1.0);
+    if (missedPayments <= game_.tuning().loangrace) {
+        game_.log().logMessage(
+            "You couldn't come up with the money to pay this month's loan payment!!!  This has seriously affected "
+            "your credit score",
+            0);
+    } else {
+        game_.log().logMessage("You have missed too many loan payments!", 0);
+        game_.startup().showLose();
+    }
+}
+
+void loanManager::refundOverpayment(double amount) {
+    game_.finances().earn(amount, "loan");
+    game_.log().logMessage("You were overcharged on your final loan payment, " + formatMoney(amount) +
+                               " has been reimbursed to you.",
+                           0);
+}
+
+void loanManager::clearLoan() {
+    loanAmount = 0;
+    balance = 0;
+    monthlyPayment = 0;
+    missedPayments = 0;
+    paymentsRemaining = 0;
+    refreshCurrent();
+}
+
+void loanManager::payOff() {
+    static const char* const kNoDebts = "You have no debts with this bank!";
+    if (loanAmount == 0) {
+        game_.log().logMessage(kNoDebts, 0);
+        return;
+    }
+    if (balance == 0) {
+        clearLoan();
+        return;
+    }
+    const double due = balance + calcInterest(loanAmount, interestRate);
+    if (due == 0) {
+        game_.log().logMessage(kNoDebts, 0);
+        return;
+    }
+    const double charge = due < 0 ? 0 : due;
+    if (game_.finances().spend(charge, "loan")) {
+        balance = 0;
+        raiseCreditScore(monthlyPayment);
+        paymentsRemaining = 0;
+        refreshCurrent();
+        game_.log().logMessage("You have cleared your debt with the bank!", 0);
+    } else {
+        game_.log().logMessage("You could not afford the final loan payment of " + formatMoney(charge) +
+                                   ", this includes the remaining balance plus interest for one more payment.",
+                               0);
+    }
+}
+
+void loanManager::raiseCreditScore(double amount) {
+    creditScore = std::min(round2(creditScore + amount * game_.tuning().loancsinc), game_.tuning().loancsmax);
+    showCreditScore();
+}
+
+void loanManager::lowerCreditScore(double amount) {
+    creditScore = std::max(round2(creditScore - amount * game_.tuning().loancsdec), 0.0);
+    showCreditScore();
+}
+
+void loanManager::showCreditScore() { game_.loansView->showCreditScore(shownNumber(creditScore) + " %"); }
+
+void loanManager::refreshAll() {
+    showCreditScore();
+    calcProposal();
+    refreshCurrent();
+}
+
+void loanManager::refreshCurrent() {
+    game_.loansView->showCurrentLoan({formatMoney(loanAmount), shownNumber(interestRate) + " %",
+                                      paymentsRemaining ? shownNumber(*paymentsRemaining) : std::string(),
+                                      formatMoney(balance), formatMoney(monthlyPayment)});
+}
+
+void loanManager::saveSelf(LineWriter& out) {
+    using numbers::plain;
+    out.line("<loans>");
+    out.keyValue("interestRate", plain(interestRate));
+    out.keyValue("creditScore", plain(creditScore));
+    out.keyValue("balance", plain(balance));
+    out.keyValue("payPlan", plain(payPlan));
+    out.keyValue("paymentsRemaining", paymentsRemaining ? plain(*paymentsRemaining) : std::string());
+    out.keyValue("monthlyPayment", plain(monthlyPayment));
+    out.keyValue("loanAmount", plain(loanAmount));
+    out.line("</loans>");
+}
+
+void loanManager::loadSelf(LineReader& in) {
+    property::readSectionPairs(in, [this](const std::string& key, const std::string& value) {
+        const double number = numbers::leadingNumber(value);
+        if (key == "interestrate") interestRate = round2(number);
+        else if (key == "creditscore") creditScore = round2(number);
+        else if (key == "payplan") payPlan = numbers::toInt16Rounded(number);
+        else if (key == "balance") balance = number;
+        else if (key == "paymentsremaining") paymentsRemaining = number;
+        else if (key == "monthlypayment") monthlyPayment = number;
+        else if (key == "loanamount") loanAmount = number;
+    });
+    refreshAll();
+}
 
 }  // namespace kestrava

@@ -1,8 +1,10 @@
-// Placeholder until this subsystem's rules land: the operations exist so the
-// day cycle, start-up and the saved game call them in their real order.
+// The bank: the credit score, the loan on offer as the loans window edits
+// it, one running loan with its monthly payment, missed payments and
+// paying off.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 namespace kestrava {
 
@@ -18,13 +20,51 @@ public:
     void nextMonth();
     void saveSelf(LineWriter& out);
     void loadSelf(LineReader& in);
-    double getBalance() const;
-    double getCreditScore() const;
+    double getBalance() const { return balance; }
+    double getCreditScore() const { return creditScore; }
+    // Each value counts only when above 0 (a scenario passes one at a time).
     void setProposal(double amount, double creditScore, int16_t payPlan);
+    // "Take out this loan.", from the offer as last computed.
     void startLoan();
+    // "Pay off full amount now".
+    void payOff();
+
+    double calcInterestRate();
+    double getProposedRate() const;
+    // Recomputes the offer from the loans window's two boxes.
+    void calcProposal();
+    void refreshAll();
+    void refreshCurrent();
+
+    double creditScore = 0;
+    double interestRate = 0;
+    double loanAmount = 0;  // 0: no loan
+    double balance = 0;
+    int16_t payPlan = 0;
+    // No value until the first loan, clearing or load of the program run.
+    std::optional<double> paymentsRemaining;
+    double monthlyPayment = 0;
+    int16_t missedPayments = 0;  // not saved
+    double proposedRate = 0;
+    double proposedAmount = 0;
+    int16_t proposedPayPlan = 0;
+    double proposedTotal = 0;
+    double proposedMonthly = 0;
 
 private:
+    void raiseCreditScore(double amount);
+    void lowerCreditScore(double amount);
+    void makePayment();
+    void missPayment(double amount);
+    void clearLoan();
+    static double calcInterest(double amount, double rate) { return rate * 0.01 * amount; }
+    void refundOverpayment(double amount);
+    void showCreditScore();
+    // The payments box read into a number of payments within the tuning's bounds.
+    int16_t boundedPayPlan();
+
     Game& game_;
+    bool recomputing_ = false;
 };
 
 }  // namespace kestrava
