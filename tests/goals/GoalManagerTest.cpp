@@ -21,6 +21,9 @@ struct GoalManagerTest : ::testing::Test {
         calendar.currentWeek = 3;
         calendar.currentMonth = 11;
         calendar.currentYear = year;
+        // The other subsystems' day and month steps draw too; none of these
+        // draws makes anything happen.
+        f.random.script.assign(200, 0.999);
     }
 };
 
