@@ -40,7 +40,7 @@ public:
     void updateTotalMonthlyCost();
     void showLastMonthIncome();
 
-    Concession& item(int index) { return concessions[index]; }
+    Concession& item(int index) { return concessions.at(index); }
 
     std::array<Concession, kItems> concessions;
 

@@ -475,13 +475,6 @@ TEST_F(ArcadeTest, MachineSoldWhileBrokenReturnsBrokenAtItsReducedPrice) {
     EXPECT_EQ(room.myGame(1).Age, 3);
 }
 
-std::string saved(arcadeManager& room) {
-    std::ostringstream text;
-    LineWriter out(text);
-    room.saveSelf(out);
-    return text.str();
-}
-
 TEST_F(ArcadeTest, SectionSurvivesARoundTripWithTheCabinetsWhereTheyStood) {
     start({40, 50, 60, 70}, {1, 2, 3});
     own({1, 1});
@@ -493,7 +486,7 @@ TEST_F(ArcadeTest, SectionSurvivesARoundTripWithTheCabinetsWhereTheyStood) {
     first.Age = 2;
     room.setCabinetStyle(1, 7);
     room.moveCabinet(1, 3000, 100, 0, 0);
-    const std::string text = saved(room);
+    const std::string text = savedSection(room);
     EXPECT_EQ(text.substr(0, 10), "<arcades>\r");
     EXPECT_NE(text.find("<arcade_buy>\r\nNum= 1\r\nOriginalNum= 3\r\nName=Game3\r\nPop= 60\r\nClassic= 10\r\n"
                         "Age= 0\r\nCabinetImageFileNumber= 1\r\nIamBroke=0\r\nOriginalPrice= 0\r\n"
@@ -526,7 +519,7 @@ TEST_F(ArcadeTest, SectionSurvivesARoundTripWithTheCabinetsWhereTheyStood) {
     EXPECT_EQ(cabinet.titleColour, kRed);
     EXPECT_EQ(other.arcadeView.cabinets.at(2).left, 480);
     EXPECT_EQ(other.arcadeView.buyGrid.size(), 2u);
-    EXPECT_EQ(saved(other.game.arcades()), text);
+    EXPECT_EQ(savedSection(other.game.arcades()), text);
 }
 
 TEST_F(ArcadeTest, ReadingReplacesTheRoomAndKeepsThePanelHonest) {

@@ -274,13 +274,6 @@ TEST_F(ConcessionTest, YearRaisesBaseCostsButNotPrices) {
     EXPECT_EQ(stand.item(0).price, 3);
 }
 
-std::string saved(ConcessionManager& stand) {
-    std::ostringstream text;
-    LineWriter out(text);
-    stand.saveSelf(out);
-    return text.str();
-}
-
 void load(ConcessionManager& stand, const std::string& text) {
     std::istringstream in(text);
     LineReader reader(in);
@@ -301,7 +294,7 @@ TEST_F(ConcessionTest, SectionSurvivesARoundTrip) {
     item.lastmonthincome = -4.25;
     item.todaysprofit = 2.5;
     item.todayssold = 7;
-    const std::string text = saved(stand);
+    const std::string text = savedSection(stand);
     EXPECT_EQ(text.substr(0, 15), "<concessions>\r\n");
     EXPECT_NE(text.find("<concession num=1>\r\nname=Fizz Cup\r\nquality= 2\r\nprice= .5\r\ncost= 1.1\r\n"
                         "stock=-3\r\nlastmonthsales= 40\r\nthismonthsales= 12\r\nbuypermonth= 300\r\n"
@@ -330,7 +323,7 @@ TEST_F(ConcessionTest, SectionSurvivesARoundTrip) {
     EXPECT_EQ(loaded.todaysprofit, 2.5);
     EXPECT_EQ(loaded.todayssold, 7);
     EXPECT_EQ(other.concessionsView.stockRows[1].inStock, "3") << "plain digits drop the sign";
-    EXPECT_EQ(saved(back), text);
+    EXPECT_EQ(savedSection(back), text);
 }
 
 TEST_F(ConcessionTest, ReadingKeepsMissingFieldsAndRefusesWhatTheStandCannotHold) {

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "frame/SavedGameIO.h"
 #include "support/Fakes.h"
 
 namespace kestrava::test {
@@ -102,7 +104,8 @@ public:
 };
 
 // A Game on fakes with both extras views recorded. The program folder is the
-// data folder unless the test names another.
+// data folder unless the test names another (GameFixture's is fixed, and the
+// arcade reads its game list from there).
 struct ExtrasFixture {
     explicit ExtrasFixture(std::filesystem::path folder = KESTRAVA_DATA_DIR) : program(std::move(folder)) {
         game.concessionsView.attach(concessionsView);
@@ -121,5 +124,14 @@ struct ExtrasFixture {
     math& tuning() { return game.tuning(); }
     const std::string& log() { return game.log().text(); }
 };
+
+// What a module's saveSelf writes.
+template <class Module>
+std::string savedSection(Module& module) {
+    std::ostringstream text;
+    LineWriter out(text);
+    module.saveSelf(out);
+    return text.str();
+}
 
 }  // namespace kestrava::test
