@@ -23,7 +23,9 @@ void skipBlock(LineReader& in) {
 
 ConcessionManager::ConcessionManager(Game& game)
     : concessions{Concession(game), Concession(game), Concession(game), Concession(game), Concession(game)},
-      game_(game) {}
+      game_(game) {
+    for (int16_t i = 0; i < kItems; ++i) concessions[i].num = i;
+}
 
 void ConcessionManager::init() {
     const math& tuning = game_.tuning();
