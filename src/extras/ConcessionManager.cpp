@@ -1,20 +1,140 @@
-#include "ConcessionManager.h"
+#include "extras/ConcessionManager.h"
 
+#include <cmath>
+#include <string>
+
+#include "frame/Game.h"
+#include "frame/Numbers.h"
 #include "frame/SavedGameIO.h"
 
 namespace kestrava {
 
-void ConcessionManager::init() {}
-void ConcessionManager::nextDay() {}
-void ConcessionManager::nextMonth() {}
-void ConcessionManager::inflate() {}
-void ConcessionManager::buildTables() {}
-void ConcessionManager::saveSelf(LineWriter&) {}
-// Nothing is kept yet: skip the section to its closing line.
-void ConcessionManager::loadSelf(LineReader& in) { readKeyValues(in, [](const auto&, const auto&) {}); }
+using numbers::formatMoney;
+using numbers::formatMoneyK;
 
-void ConcessionManager::sellConcessions(int16_t&) {}
+namespace {
 
-int16_t ConcessionManager::getQualityRating() const { return 0; }
+void skipBlock(LineReader& in) {
+    while (!in.atEnd())
+        if (isClosingLine(in.readLine())) return;
+}
+
+}  // namespace
+
+ConcessionManager::ConcessionManager(Game& game)
+    : concessions{Concession(game), Concession(game), Concession(game), Concession(game), Concession(game)},
+      game_(game) {
+    for (int16_t i = 0; i < kItems; ++i) concessions[i].num = i;
+}
+
+void ConcessionManager::init() {
+    const math& tuning = game_.tuning();
+    for (int16_t i = 0; i < kItems; ++i) {
+        concessions[i].init(i, tuning.concessName[i], tuning.concessQualInit[i], tuning.concessPrice[i],
+                            tuning.concessCost[i], tuning.concessBuy[i]);
+    }
+    nextMonth();
+}
+
+void ConcessionManager::nextDay() {
+    for (Concession& item : concessions) item.nextDay();
+}
+
+void ConcessionManager::nextMonth() {
+    showLastMonthIncome();
+    buyConcessions();
+    for (Concession& item : concessions) item.nextMonth();
+}
+
+void ConcessionManager::inflate() {
+    for (Concession& item : concessions) item.inflate();
+}
+
+void ConcessionManager::buyConcessions() {
+    for (Concession& item : concessions) item.buyConcessions();
+}
+
+void ConcessionManager::sellConcessions(int16_t& customers) {
+    const double share = customers * static_cast<double>(game_.tuning().percentconcessions) / 100;
+    const int16_t buyers = numbers::saturateInt16(share);
+    if (buyers < 1) return;
+    for (int16_t buyer = 1; buyer <= buyers; ++buyer)
+        for (Concession& item : concessions) item.sell_consider();
+    updateListings();
+}
+
+int16_t ConcessionManager::getQualityRating() const {
+    int score = 0;
+    for (const Concession& item : concessions) {
+        if (item.quality == 1) score += 50;
+        else if (item.quality == 2) score += 100;
+    }
+    return static_cast<int16_t>(std::floor(score / 5.0));
+}
+
+void ConcessionManager::setQuality(int16_t item, int16_t q) {
+    if (isItem(item)) concessions[item].setQuality(q);
+}
+
+void ConcessionManager::setPrice(int16_t item, double p) {
+    if (isItem(item)) concessions[item].setPrice(p);
+}
+
+void ConcessionManager::setBuyQuant(int16_t item, int16_t n) {
+    if (isItem(item)) concessions[item].setBuyQuant(n);
+}
+
+void ConcessionManager::buildTables() {
+    for (Concession& item : concessions) item.buildTables();
+    updateTotalMonthlyCost();
+}
+
+void ConcessionManager::updateListings() {
+    for (Concession& item : concessions) item.updateMyListing();
+    updateTotals();
+}
+
+void ConcessionManager::updateTotals() {
+    double costs = 0, profit = 0;
+    int sold = 0;
+    for (const Concession& item : concessions) {
+        costs += item.getMyCost();
+        sold += item.getTodaysSold();
+        profit += item.getTodaysProfit();
+    }
+    game_.concessionsView->showTotals(formatMoney(costs), numbers::digitsOnly(std::to_string(sold)),
+                                      formatMoneyK(profit));
+}
+
+void ConcessionManager::updateTotalMonthlyCost() {
+    double total = 0;
+    for (const Concession& item : concessions) total += item.getMyMonthlyCost();
+    game_.concessionsView->showTotalMonthlyCost(formatMoney(total));
+}
+
+void ConcessionManager::showLastMonthIncome() {
+    double total = 0;
+    for (const Concession& item : concessions) total += item.getLastMonthIncome();
+    game_.concessionsView->showLastMonthIncome(formatMoneyK(total));
+}
+
+void ConcessionManager::saveSelf(LineWriter& out) {
+    out.line("<concessions>");
+    for (const Concession& item : concessions) item.saveSelf(out);
+    out.line("</concessions>");
+}
+
+void ConcessionManager::loadSelf(LineReader& in) {
+    static const std::string opening = "<concession num=";
+    while (!in.atEnd()) {
+        const std::string line = numbers::toLower(in.readLine());
+        if (line == "</concessions>") return;
+        if (line.compare(0, opening.size(), opening) != 0) continue;
+        const int16_t number = numbers::toInt16Rounded(numbers::leadingNumber(line.substr(opening.size())));
+        // The stand has five items: a block for any other number is passed over.
+        if (isItem(number)) concessions[number].loadSelf(in, number);
+        else skipBlock(in);
+    }
+}
 
 }  // namespace kestrava

@@ -1,8 +1,11 @@
-// Placeholder until this subsystem's rules land: the operations exist so the
-// day cycle, start-up and the saved game call them in their real order.
+// The concession stand: five fixed items sold to every showing's audience,
+// bought in every month, and the stand's term of the theater rating.
 #pragma once
 
+#include <array>
 #include <cstdint>
+
+#include "extras/Concession.h"
 
 namespace kestrava {
 
@@ -12,7 +15,9 @@ class LineWriter;
 
 class ConcessionManager {
 public:
-    explicit ConcessionManager(Game& game) : game_(game) {}
+    static constexpr int kItems = 5;
+
+    explicit ConcessionManager(Game& game);
 
     void init();
     void nextDay();
@@ -24,7 +29,24 @@ public:
     void sellConcessions(int16_t& customers);
     int16_t getQualityRating() const;
 
+    // The window's inputs; an item outside 0..4 is ignored.
+    void setQuality(int16_t item, int16_t q);
+    void setPrice(int16_t item, double p);
+    void setBuyQuant(int16_t item, int16_t n);
+
+    void buyConcessions();
+    void updateListings();
+    void updateTotals();
+    void updateTotalMonthlyCost();
+    void showLastMonthIncome();
+
+    Concession& item(int index) { return concessions.at(index); }
+
+    std::array<Concession, kItems> concessions;
+
 private:
+    static bool isItem(int16_t item) { return item >= 0 && item < kItems; }
+
     Game& game_;
 };
 

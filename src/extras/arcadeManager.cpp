@@ -1,20 +1,264 @@
-#include "arcadeManager.h"
+#include "extras/arcadeManager.h"
 
+#include <cmath>
+#include <fstream>
+
+#include "frame/Game.h"
+#include "frame/Numbers.h"
 #include "frame/SavedGameIO.h"
 
 namespace kestrava {
 
-void arcadeManager::init() {}
-void arcadeManager::nextMonth() {}
-void arcadeManager::inflate() {}
-void arcadeManager::saveSelf(LineWriter&) {}
-// Nothing is kept yet: skip the section to its closing line.
-void arcadeManager::loadSelf(LineReader& in) { readKeyValues(in, [](const auto&, const auto&) {}); }
+using numbers::formatMoney;
 
-void arcadeManager::playGames(int16_t&) {}
+void arcadeManager::init() {
+    const std::string stored = game_.settings().read("vistane", "arcades", "autoRepair", "0");
+    setAutoRepair(numbers::leadingNumber(stored) == 1);
+    std::vector<std::string> prices = {"Free Play"};
+    for (int level = 1; level <= 4; ++level) prices.push_back(formatMoney(game_.tuning().arcadePlayPrice[level]));
+    game_.arcadeView->setPriceChoices(prices);
+    loadGames();
+    releaseGames();
+}
 
-int16_t arcadeManager::getAveragePopularity() const { return 0; }
-int16_t arcadeManager::getMyGameCount() const { return 0; }
-void arcadeManager::setAutoRepair(bool) {}
+void arcadeManager::loadGames() {
+    gameDatabase_.clear();
+    const std::filesystem::path path = game_.program().folder() / "games.lst";
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        game_.log().logMessage("Could not read the arcade game list " + path.string() +
+                                   ": no arcade games can be offered.",
+                               0);
+        return;
+    }
+    std::string line;
+    while (std::getline(file, line)) {
+        if (gameDatabase_.size() == kMaxCount) {
+            game_.log().logMessage("The arcade game list " + path.string() + " holds more than " +
+                                       std::to_string(kMaxCount) + " games; the rest are left out.",
+                                   0);
+            break;
+        }
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        auto game = std::make_shared<arcade>(game_);
+        game->init(static_cast<int16_t>(gameDatabase_.size() + 1), line);
+        gameDatabase_.push_back(std::move(game));
+    }
+}
+
+void arcadeManager::releaseGames() {
+    if (!buyGames_.empty()) trimBuyList();
+    const int16_t wanted = game_.tuning().arcadenewgamespermonth;
+    int released = 0, attempts = 0;
+    while (released < wanted) {
+        if (++attempts > 1000) break;
+        if (releaseGame()) ++released;
+    }
+    updateBuyGrid();
+}
+
+bool arcadeManager::isTaken(int16_t originalNum) const {
+    for (const auto& list : {&myGames_, &buyGames_})
+        for (const auto& game : *list)
+            if (game->getOriginalNum() == originalNum) return true;
+    return false;
+}
+
+bool arcadeManager::releaseGame() {
+    const double pick = std::floor(gameDatabase_.size() * game_.random().next() + 1);
+    // An empty catalogue offers nothing.
+    if (pick < 1 || pick > static_cast<double>(gameDatabase_.size())) return false;
+    if (buyGames_.size() >= kMaxCount) return false;
+    const auto& game = gameDatabase_[static_cast<std::size_t>(pick) - 1];
+    if (isTaken(static_cast<int16_t>(pick))) return false;
+    buyGames_.push_back(game);
+    game->setNum(static_cast<int16_t>(buyGames_.size()));
+    return true;
+}
+
+void arcadeManager::trimBuyList() {
+    const math& tuning = game_.tuning();
+    while (!buyGames_.empty() &&
+           static_cast<int>(buyGames_.size()) + tuning.arcadenewgamespermonth > tuning.arcademaxgamesonbuylist) {
+        std::size_t lowest = 0;
+        for (std::size_t i = 1; i < buyGames_.size(); ++i)
+            if (buyGames_[i]->getPop() < buyGames_[lowest]->getPop()) lowest = i;
+        removeFromBuyList(static_cast<int16_t>(lowest + 1));
+    }
+}
+
+void arcadeManager::removeFromBuyList(int16_t index) {
+    if (index >= 1 && static_cast<std::size_t>(index) <= buyGames_.size())
+        buyGames_.erase(buyGames_.begin() + (index - 1));
+    for (std::size_t i = 0; i < buyGames_.size(); ++i) buyGames_[i]->setNum(static_cast<int16_t>(i + 1));
+    updateBuyGrid();
+}
+
+void arcadeManager::removeFromMyList(int16_t index) {
+    GameList kept;
+    for (std::size_t i = 0; i < myGames_.size(); ++i) {
+        if (static_cast<int>(i + 1) == index) continue;
+        arcade& machine = *myGames_[i];
+        kept.push_back(myGames_[i]);
+        // The cabinet moves down one index but keeps its place in the room.
+        const int16_t n = static_cast<int16_t>(kept.size());
+        if (machine.Num != n) {
+            machine.setNum(n);
+            machine.showInRoom();
+        }
+        machine.setTitleColor();
+    }
+    for (std::size_t last = myGames_.size(); last > kept.size(); --last)
+        game_.arcadeView->removeCabinet(static_cast<int>(last));
+    myGames_ = std::move(kept);
+}
+
+void arcadeManager::buyGame(int16_t index) {
+    if (static_cast<int>(myGames_.size()) >= game_.tuning().arcademax) {
+        game_.log().logMessage("You cannot fit any more machines into your arcade room!", 0);
+        return;
+    }
+    if (index < 1 || static_cast<std::size_t>(index) > buyGames_.size()) return;
+    const std::shared_ptr<arcade> game = buyGames_[index - 1];
+    const double price = game->getPrice();
+    if (!game_.finances().spend(price, "arcades")) {
+        game_.log().logMessage("Couldn't afford to buy '" + game->getName() + "'", 0);
+        return;
+    }
+    myGames_.push_back(game);
+    game->setNum(static_cast<int16_t>(myGames_.size()));
+    game->setOriginalPurchasePrice(price);
+    game->makeCabinet();
+    removeFromBuyList(index);
+    game_.log().logMessage("Purchased '" + game->getName() + "' for " + formatMoney(price), 0);
+    game_.arcadeView->showMyArcadeTab();
+}
+
+arcade* arcadeManager::owned(int16_t index) {
+    if (index < 1 || static_cast<std::size_t>(index) > myGames_.size()) return nullptr;
+    return myGames_[index - 1].get();
+}
+
+void arcadeManager::sellGame(int16_t index) {
+    arcade* machine = owned(index);
+    if (!machine) return;
+    game_.finances().earn(machine->getPrice(), "arcades");
+    removeFromMyList(index);
+    game_.arcadeView->hideDetails();
+}
+
+void arcadeManager::repairGame(int16_t index) {
+    if (arcade* machine = owned(index)) machine->repair();
+}
+
+void arcadeManager::setAutoRepair(bool on) {
+    autoRepair = on;
+    game_.arcadeView->setAutoRepairChecked(on);
+    game_.settings().write("vistane", "arcades", "autoRepair", on ? "1" : "0");
+}
+
+int16_t arcadeManager::getMyGameCount() const { return static_cast<int16_t>(myGames_.size()); }
+
+int16_t arcadeManager::getAveragePopularity() const {
+    if (myGames_.empty()) return 0;
+    int16_t sum = 0;
+    for (const auto& machine : myGames_) sum = numbers::saturateInt16(static_cast<double>(sum) + machine->getPop());
+    return static_cast<int16_t>(std::floor(static_cast<double>(sum) / static_cast<double>(myGames_.size())));
+}
+
+void arcadeManager::playGames(int16_t& customers) {
+    if (myGames_.empty()) return;
+    const double share = customers * static_cast<double>(game_.tuning().percentarcade) / 100;
+    const int16_t players = numbers::saturateInt16(share);
+    customers = players;
+    if (players < 1) return;
+    int16_t playsSoFar = 0;
+    for (int16_t player = 1; player <= players; ++player)
+        for (const auto& machine : myGames_)
+            if (machine->play(playsSoFar)) playsSoFar = numbers::saturateInt16(playsSoFar + 1.0);
+}
+
+void arcadeManager::nextMonth() {
+    releaseGames();
+    for (const auto& machine : myGames_) machine->nextMonth();
+}
+
+void arcadeManager::inflate() {
+    for (const auto& game : buyGames_) game->inflate();
+    // The grid shows the prices on offer; it would otherwise keep last year's.
+    updateBuyGrid();
+}
+
+void arcadeManager::updateBuyGrid() {
+    std::vector<std::string> rows;
+    if (!buyGames_.empty()) {
+        rows.push_back("Game Title\tPopularity\tPrice");
+        for (const auto& game : buyGames_)
+            rows.push_back(game->getName() + "\t" + numbers::digitsOnly(std::to_string(game->getPop())) + "\t" +
+                           formatMoney(game->getCost()));
+    }
+    game_.arcadeView->showBuyGrid(rows);
+}
+
+void arcadeManager::showDetails(int16_t index) {
+    if (arcade* machine = owned(index)) machine->showDetails();
+}
+
+void arcadeManager::moveCabinet(int16_t index, float x, float y, float grabX, float grabY) {
+    if (arcade* machine = owned(index)) machine->moveCabinet(x, y, grabX, grabY);
+}
+
+void arcadeManager::setGameName(int16_t index, const std::string& text) {
+    if (arcade* machine = owned(index)) machine->setName(text);
+}
+
+void arcadeManager::setCabinetStyle(int16_t index, int16_t style) {
+    if (arcade* machine = owned(index)) machine->setCabinetFileNum(style);
+}
+
+void arcadeManager::showCabinetExample(int16_t style) {
+    game_.arcadeView->showExample(arcade::cabinetPath(game_.program().folder(), style, true));
+}
+
+void arcadeManager::setPlayPrice(int16_t index, int16_t level) {
+    if (arcade* machine = owned(index)) machine->setPricePerPlay(level);
+}
+
+void arcadeManager::saveSelf(LineWriter& out) {
+    out.line("<arcades>");
+    for (const auto& game : buyGames_) game->saveSelf(out, "buy");
+    for (const auto& machine : myGames_) machine->saveSelf(out, "my");
+    out.line("</arcades>");
+}
+
+void arcadeManager::loadSelf(LineReader& in) {
+    buyGames_.clear();
+    for (const auto& machine : myGames_) machine->unloadSelf();
+    myGames_.clear();
+    while (!in.atEnd()) {
+        const std::string line = numbers::toLower(in.readLine());
+        if (line == "</arcades>") break;
+        if (buyGames_.size() >= kMaxCount || myGames_.size() >= kMaxCount)
+            throw LoadError("more arcade games than a 16-bit count holds");
+        if (line == "<arcade_buy>") {
+            auto game = std::make_shared<arcade>(game_);
+            buyGames_.push_back(game);
+            game->loadSelf(in);
+        } else if (line == "<arcade_my>") {
+            auto machine = std::make_shared<arcade>(game_);
+            myGames_.push_back(machine);
+            machine->loadSelf(in);
+            // Cabinets are numbered by place in the room, whatever an edited file says.
+            machine->setNum(static_cast<int16_t>(myGames_.size()));
+            machine->makeCabinet();
+        }
+    }
+    updateBuyGrid();
+    ArcadeView& view = *game_.arcadeView;
+    if (view.detailsVisible()) {
+        if (arcade* machine = owned(static_cast<int16_t>(view.detailsNum()))) machine->showDetails();
+        else view.hideDetails();
+    }
+}
 
 }  // namespace kestrava

@@ -1,8 +1,14 @@
-// Placeholder until this subsystem's rules land: the operations exist so the
-// day cycle, start-up and the saved game call them in their real order.
+// The arcade room: the catalogue read from games.lst, the buy list refreshed
+// every month, the owned machines the audience plays, and their section of
+// the saved game.
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "extras/arcade.h"
 
 namespace kestrava {
 
@@ -12,6 +18,8 @@ class LineWriter;
 
 class arcadeManager {
 public:
+    using GameList = std::vector<std::shared_ptr<arcade>>;
+
     explicit arcadeManager(Game& game) : game_(game) {}
 
     void init();
@@ -23,9 +31,45 @@ public:
     int16_t getAveragePopularity() const;
     int16_t getMyGameCount() const;
     void setAutoRepair(bool on);
+    bool getAutoRepair() const { return autoRepair; }
+
+    void loadGames();
+    void releaseGames();
+    bool releaseGame();
+    void trimBuyList();
+    void removeFromBuyList(int16_t index);
+    void removeFromMyList(int16_t index);
+    void buyGame(int16_t index);
+    void sellGame(int16_t index);
+    void repairGame(int16_t index);
+
+    // The arcade window's procedures; an index that is no owned machine does nothing.
+    void updateBuyGrid();
+    void showDetails(int16_t index);
+    void moveCabinet(int16_t index, float x, float y, float grabX, float grabY);
+    void setGameName(int16_t index, const std::string& text);
+    void setCabinetStyle(int16_t index, int16_t style);
+    void showCabinetExample(int16_t style);
+    void setPlayPrice(int16_t index, int16_t level);
+
+    // Lists in their order; machine i of the room is myGames[i - 1].
+    const GameList& gameDatabase() const { return gameDatabase_; }
+    const GameList& buyGames() const { return buyGames_; }
+    const GameList& myGames() const { return myGames_; }
+    arcade& myGame(int16_t index) { return *myGames_.at(index - 1); }
 
 private:
+    // The most entries a 16-bit count can number.
+    static constexpr std::size_t kMaxCount = 32767;
+
+    arcade* owned(int16_t index);
+    bool isTaken(int16_t originalNum) const;
+
     Game& game_;
+    GameList gameDatabase_;
+    GameList buyGames_;
+    GameList myGames_;
+    bool autoRepair = false;
 };
 
 }  // namespace kestrava

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "frame/Numbers.h"
 #include "support/Fakes.h"
 
@@ -11,7 +13,12 @@ struct StartupTest : ::testing::Test {
     RecordingLoaderView loader;
     TempFolder folder;
 
-    StartupTest() { f.game.loaderView.attach(loader); }
+    StartupTest() {
+        f.game.loaderView.attach(loader);
+        // Start-up draws the arcade catalogue and its first release; spread
+        // draws let the release find free games quickly.
+        for (int i = 0; i < 10000; ++i) f.random.script.push_back(std::fmod(i * 0.618034, 1.0));
+    }
 };
 
 TEST_F(StartupTest, StatusLinesInOrderWithoutACommandLine) {
@@ -46,7 +53,10 @@ TEST_F(StartupTest, StatusLinesInOrderWithoutACommandLine) {
 
 TEST_F(StartupTest, FundsAndModeColoursComeFromTheTuningFile) {
     f.game.startup().Main("");
-    EXPECT_EQ(f.game.finances().getFunds(), f.game.tuning().initfunds);
+    // The funds start at initfunds; start-up's own purchases (the first
+    // month's concession stock) then go through the ledger.
+    const Finances& money = f.game.finances();
+    EXPECT_DOUBLE_EQ(money.getFunds() - money.totalincome + money.totalspent, f.game.tuning().initfunds);
     for (int mode = 0; mode <= 7; ++mode)
         EXPECT_EQ(f.mainView.modeColour[mode],
                   static_cast<uint32_t>(numbers::leadingNumber(f.game.tuning().formColor[mode])));

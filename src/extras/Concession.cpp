@@ -1,0 +1,182 @@
+#include "extras/Concession.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "frame/Game.h"
+#include "frame/Numbers.h"
+#include "frame/SavedGameIO.h"
+
+namespace kestrava {
+
+using numbers::digitsOnly;
+using numbers::formatMoney;
+using numbers::leadingBlank;
+
+namespace {
+
+// Qualities outside 0..2 would select no quality name and no buy bonus.
+int16_t clampQuality(int16_t q) { return std::clamp<int16_t>(q, 0, 2); }
+
+std::string plainDigits(int16_t value) { return digitsOnly(std::to_string(value)); }
+
+}  // namespace
+
+void Concession::inflate() { cost = game_.tuning().inflation * 0.01 * cost + cost; }
+
+void Concession::nextDay() {
+    todaysprofit = 0;
+    todayssold = 0;
+    updateMyListing();
+}
+
+void Concession::init(int16_t number, const std::string& itemName, int16_t q, double p, double c,
+                      int16_t buy) {
+    num = number;
+    name = itemName;
+    quality = clampQuality(q);
+    price = p;
+    cost = c;
+    buypermonth = std::max<int16_t>(buy, 0);
+    stock = 0;
+    lastmonthsales = 0;
+    thismonthsales = 0;
+    lastmonthincome = 0;
+    todaysprofit = 0;
+    todayssold = 0;
+
+    const math& tuning = game_.tuning();
+    std::vector<std::string> levels;
+    for (int level = 0; level <= 2; ++level) levels.push_back(tuning.concessQual[num][level]);
+    game_.concessionsView->setQualityNames(num, levels);
+    game_.concessionsView->setPicture(num, (game_.program().folder() / tuning.imgConcession[num]).string(),
+                                      name);
+    updateMyListing();
+}
+
+void Concession::nextMonth() {
+    lastmonthsales = thismonthsales;
+    thismonthsales = 0;
+    lastmonthincome = 0;
+}
+
+void Concession::sell() {
+    if (stock < 1) {
+        game_.log().logMessage("I was unable to sell any " + name + " today, out of stock!!!", 5);
+        return;
+    }
+    --stock;
+    const double profit = price - getUnitCost();
+    // A saved game may carry counters near the 16-bit limit: they stop there.
+    todayssold = numbers::saturateInt16(todayssold + 1.0);
+    todaysprofit += profit;
+    lastmonthincome += profit;
+    thismonthsales = numbers::saturateInt16(thismonthsales + 1.0);
+    game_.finances().earn(profit, "concessions");
+    updateMyListing();
+}
+
+void Concession::sell_consider() {
+    const math& tuning = game_.tuning();
+    double chance = price * 100;
+    chance = chance * tuning.concessconsidercost;
+    chance = 100 - chance;
+    chance = chance + tuning.concessConsiderQual[clampQuality(quality)];
+    if (drawInt(game_.random(), 100) <= chance) sell();
+}
+
+void Concession::updateMyListing() {
+    ConcessionPriceRow row;
+    row.quality = quality;
+    row.price = formatMoney(price);
+    row.myCost = formatMoney(getUnitCost());
+    row.sold = plainDigits(todayssold);
+    row.profit = formatMoney(todaysprofit);
+    game_.concessionsView->showPriceRow(num, row);
+    buildTables();
+}
+
+void Concession::setQuality(int16_t& q) {
+    q = clampQuality(q);
+    quality = q;
+    updateMyListing();
+}
+
+void Concession::setPrice(double p) {
+    if (p > 0) price = p;
+    updateMyListing();
+}
+
+void Concession::buildTables() {
+    ConcessionStockRow row;
+    row.inStock = plainDigits(stock);
+    row.lastMonthSales = plainDigits(lastmonthsales);
+    row.buyPerMonth = plainDigits(buypermonth);
+    row.costPerItem = formatMoney(cost);
+    row.totalCost = formatMoney(getMyMonthlyCost());
+    game_.concessionsView->showStockRow(num, row);
+    game_.concessions().updateTotalMonthlyCost();
+}
+
+void Concession::setBuyQuant(int16_t n) {
+    buypermonth = std::max<int16_t>(n, 0);
+    game_.concessions().buildTables();
+}
+
+void Concession::buyConcessions() {
+    // Units beyond what the 16-bit stock can hold are neither bought nor paid.
+    const int16_t room = static_cast<int16_t>(std::max(0, 32767 - std::max<int>(stock, 0)));
+    const int16_t units = std::min(buypermonth, room);
+    if (game_.finances().spend(units * cost, "concessions")) {
+        stock = static_cast<int16_t>(stock + units);
+    } else {
+        game_.log().logMessage("Unable to buy " + name + " this month, not enough money!!", 6);
+    }
+    buildTables();
+}
+
+void Concession::saveSelf(LineWriter& out) const {
+    out.line("<concession num=" + std::to_string(num) + ">");
+    out.keyValue("name", name);
+    out.keyValue("quality", leadingBlank(quality));
+    out.keyValue("price", leadingBlank(price));
+    out.keyValue("cost", leadingBlank(cost));
+    out.keyValue("stock", leadingBlank(stock));
+    out.keyValue("lastmonthsales", leadingBlank(lastmonthsales));
+    out.keyValue("thismonthsales", leadingBlank(thismonthsales));
+    out.keyValue("buypermonth", leadingBlank(buypermonth));
+    out.keyValue("lastmonthincome", leadingBlank(lastmonthincome));
+    out.keyValue("todaysprofit", leadingBlank(todaysprofit));
+    out.keyValue("todayssold", leadingBlank(todayssold));
+    out.line("</concession>");
+}
+
+void Concession::loadSelf(LineReader& in, int16_t number) {
+    num = number;
+    while (!in.atEnd()) {
+        const std::string line = in.readLine();
+        if (isClosingLine(line)) break;
+        std::string key, value;
+        if (!splitKeyValue(line, key, value)) continue;
+        key = numbers::toLower(key);
+        const double read = numbers::leadingNumber(value);
+        if (key == "name") name = value;
+        else if (key == "quality") quality = clampQuality(numbers::toInt16Rounded(read));
+        else if (key == "price") price = read;
+        else if (key == "cost") cost = read;
+        else if (key == "stock") stock = numbers::toInt16Rounded(read);
+        else if (key == "lastmonthsales") lastmonthsales = numbers::toInt16Rounded(read);
+        else if (key == "thismonthsales") thismonthsales = numbers::toInt16Rounded(read);
+        else if (key == "buypermonth") buypermonth = std::max<int16_t>(numbers::toInt16Rounded(read), 0);
+        else if (key == "lastmonthincome") lastmonthincome = read;
+        else if (key == "todaysprofit") todaysprofit = read;
+        else if (key == "todayssold") todayssold = numbers::toInt16Rounded(read);
+    }
+    updateMyListing();
+}
+
+double Concession::getUnitCost() const {
+    return cost + (quality + 1) * game_.tuning().concessqualcost;
+}
+
+}  // namespace kestrava

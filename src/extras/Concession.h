@@ -1,0 +1,62 @@
+// One item of the concession stand: its quality, price, stock, monthly
+// purchase and the sales counters the concessions window shows.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace kestrava {
+
+class Game;
+class LineReader;
+class LineWriter;
+
+class Concession {
+public:
+    explicit Concession(Game& game) : game_(game) {}
+
+    void inflate();
+    void nextDay();
+    void init(int16_t num, const std::string& name, int16_t quality, double price, double cost,
+              int16_t buypermonth);
+    void nextMonth();
+    void sell();
+    void sell_consider();
+    void updateMyListing();
+    // Clamps q to 0..2 and hands the clamped value back to the caller.
+    void setQuality(int16_t& q);
+    int16_t getQuality() const { return quality; }
+    // Only a price above 0 is taken; the row shows the kept one otherwise.
+    void setPrice(double p);
+    void buildTables();
+    double getMyMonthlyCost() const { return buypermonth * cost; }
+    double getMyCost() const { return cost; }
+    int16_t getTodaysSold() const { return todayssold; }
+    double getTodaysProfit() const { return todaysprofit; }
+    double getLastMonthIncome() const { return lastmonthincome; }
+    // A negative quantity is taken as 0.
+    void setBuyQuant(int16_t n);
+    void buyConcessions();
+    void saveSelf(LineWriter& out) const;
+    void loadSelf(LineReader& in, int16_t number);
+
+    int16_t num = 0;
+    std::string name;
+    int16_t quality = 0;
+    double price = 0;
+    double cost = 0;
+    int16_t stock = 0;
+    int16_t lastmonthsales = 0;
+    int16_t thismonthsales = 0;
+    int16_t buypermonth = 0;
+    double lastmonthincome = 0;
+    double todaysprofit = 0;
+    int16_t todayssold = 0;
+
+private:
+    double getUnitCost() const;
+
+    Game& game_;
+};
+
+}  // namespace kestrava
