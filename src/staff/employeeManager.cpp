@@ -89,7 +89,7 @@ void employeeManager::loadEmployeeDatabase() {
         }
     }
     std::set<std::string> names;
-    for (int16_t i = 1; i <= poolCount; ++i) names.insert(applicantPool[i]->getMyName());
+    for (int i = 1; i <= poolCount; ++i) names.insert(applicantPool[i]->getMyName());
     differentNames_ = static_cast<int16_t>(std::min<std::size_t>(names.size(), kMaxPool));
     if (differentNames_ < kDailyApplicants)
         game_.dialogs().tell("The applicant file \"" + path.string() + "\" holds " + digitsOf(differentNames_) +
@@ -161,7 +161,7 @@ void employeeManager::nextDay() {
     // A quitter leaves the list at once; the one who moves into his place
     // has no day of his own today.
     const int16_t count = numEmps;
-    for (int16_t i = 1; i <= count && i <= numEmps; ++i) {
+    for (int i = 1; i <= count && i <= numEmps; ++i) {
         const Person person = employees[i];  // keeps a quitter alive through his own removal
         person->nextDay();
     }
@@ -183,13 +183,13 @@ template <class Test>
 int16_t employeeManager::pick(Test test, bool highest) const {
     int16_t chosen = 0;
     int16_t best = highest ? 0 : 100;
-    for (int16_t i = 1; i <= numEmps; ++i) {
+    for (int i = 1; i <= numEmps; ++i) {
         const employee& person = *employees[i];
-        if (!test(i, person)) continue;
+        if (!test(static_cast<int16_t>(i), person)) continue;
         const int16_t amb = person.getMyAmb();
         if (highest ? amb > best : amb < best) {
             best = amb;
-            chosen = i;
+            chosen = static_cast<int16_t>(i);
         }
     }
     return chosen;
@@ -239,7 +239,7 @@ void employeeManager::fillPosition(int16_t p) {
 
 void employeeManager::nextMonth() {
     if (numEmps == 0) return;
-    for (int16_t i = 1; i <= numEmps; ++i) employees[i]->nextMonth();
+    for (int i = 1; i <= numEmps; ++i) employees[i]->nextMonth();
     monthsSinceRaise = numbers::saturateInt16(monthsSinceRaise + 1.0);
     const math& m = game_.tuning();
     if (monthsSinceRaise < m.empraisemonths) return;
@@ -285,7 +285,7 @@ void employeeManager::removeEmployee(int16_t i, const std::string& reason) {
     if (view.shownEmployee() == i) view.hideDetails();
 
     std::vector<Person> kept(1);
-    for (int16_t place = 1; place <= numEmps; ++place) {
+    for (int place = 1; place <= numEmps; ++place) {
         const Person& person = employees[place];
         if (place != i) {
             kept.push_back(person);
@@ -298,8 +298,8 @@ void employeeManager::removeEmployee(int16_t i, const std::string& reason) {
     }
     employees = std::move(kept);
     numEmps = static_cast<int16_t>(employees.size() - 1);
-    for (int16_t place = 1; place <= numEmps; ++place) {
-        employees[place]->setMyNum(place);
+    for (int place = 1; place <= numEmps; ++place) {
+        employees[place]->setMyNum(static_cast<int16_t>(place));
         employees[place]->updateJob();
     }
 
@@ -341,7 +341,7 @@ void employeeManager::updatePositionChart() {
 }
 
 void employeeManager::updateEmployeeGrid() {
-    for (int16_t i = 1; i <= numEmps; ++i) employees[i]->setMyNum(i);
+    for (int i = 1; i <= numEmps; ++i) employees[i]->setMyNum(static_cast<int16_t>(i));
     game_.employeesView->updateEmployeeGrid();
 }
 
@@ -378,7 +378,7 @@ void employeeManager::loadPositions(LineReader& in) {
 void employeeManager::saveEmployees(LineWriter& out) {
     out.line("<emps>");
     out.keyValue("minWage", numbers::leadingBlank(minWage));
-    for (int16_t i = 1; i <= numEmps; ++i) employees[i]->saveSelf(out);
+    for (int i = 1; i <= numEmps; ++i) employees[i]->saveSelf(out);
     out.line("</emps>");
 }
 
