@@ -5,6 +5,13 @@
 namespace kestrava::test {
 namespace {
 
+// A staff list and the place of the employee a search should pick (0: nobody).
+struct PickCase {
+    const char* what;
+    std::vector<std::tuple<int16_t, int16_t, int16_t>> staff;  // exp, amb, job
+    int16_t chosen;
+};
+
 struct StaffDayTest : ::testing::Test {
     StaffFixture f;
 
@@ -113,12 +120,7 @@ TEST_F(StaffDayTest, OutsideFeeUnderOneDollarHasNoLeadingZero) {
 }
 
 TEST_F(StaffDayTest, FillInSearchOrder) {
-    struct Case {
-        const char* what;
-        std::vector<std::tuple<int16_t, int16_t, int16_t>> onCall;  // exp, amb, job
-        int16_t chosen;
-    };
-    const Case cases[] = {
+    const PickCase cases[] = {
         {"exact experience, most ambitious", {{5, 9, 0}, {3, 2, 0}, {3, 6, 0}, {3, 6, 0}}, 3},
         {"above, least ambitious", {{1, 9, 0}, {6, 4, 0}, {9, 2, 0}, {5, 2, 0}}, 3},
         {"below, most ambitious", {{1, 3, 0}, {2, 7, 0}, {2, 7, 0}}, 2},
@@ -128,7 +130,7 @@ TEST_F(StaffDayTest, FillInSearchOrder) {
     for (const auto& c : cases) {
         StaffFixture g;
         g.addStaff("Sick", 3, 1, 5, 3);
-        for (const auto& [exp, amb, job] : c.onCall) g.addStaff("Spare", exp, 10, amb, job);
+        for (const auto& [exp, amb, job] : c.staff) g.addStaff("Spare", exp, 10, amb, job);
         const int16_t chosen = g.staff.findFillIn(3, 1);
         EXPECT_EQ(chosen, c.chosen == 0 ? 0 : c.chosen + 1) << c.what;
     }
@@ -246,12 +248,7 @@ TEST_F(StaffDayTest, OverQualifiedEmployeesGetAngry) {
 }
 
 TEST_F(StaffDayTest, VacancyFillingPrefersPromotionThenQualifiedThenAnyone) {
-    struct Case {
-        const char* what;
-        std::vector<std::tuple<int16_t, int16_t, int16_t>> staff;  // exp, amb, job
-        int16_t chosen;
-    };
-    const Case cases[] = {
+    const PickCase cases[] = {
         {"promotion from below", {{5, 9, 0}, {5, 3, 2}, {6, 4, 3}}, 3},
         {"qualified on call", {{1, 9, 0}, {5, 3, 0}, {4, 9, 2}}, 2},
         {"anyone on call", {{1, 2, 0}, {2, 8, 0}, {7, 9, 6}}, 2},
