@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <set>
+
 #include "support/StaffFakes.h"
 
 namespace kestrava::test {
@@ -124,6 +127,24 @@ TEST_F(ApplicantPoolTest, ThePoolStopsAt32767Entries) {
     load(pool(32768) + "Late|1|1|1\n", 32767);
     EXPECT_EQ(f.staff.applicantPool.back()->name, "P32767");
     EXPECT_TRUE(f.logged("there are more than 32767 in the employees.cfg file, only using first 32767"));
+}
+
+TEST_F(ApplicantPoolTest, TheGamesOwnPoolLoadsCleanly) {
+    std::filesystem::copy_file(std::filesystem::path(KESTRAVA_DATA_DIR) / "employees.cfg",
+                               f.folder.file("employees.cfg"));
+    f.random.script.assign(3 * 1000, 0.0);
+    f.staff.loadEmployeeDatabase();
+    EXPECT_GE(f.staff.poolCount, 150);
+    EXPECT_TRUE(f.dialogs.told.empty());
+    EXPECT_EQ(f.game.log().text(), "");
+    std::set<std::string> names;
+    for (int i = 1; i <= f.staff.poolCount; ++i) {
+        const auto& person = *f.staff.applicantPool[i];
+        names.insert(person.name);
+        EXPECT_LE(person.rel, 10) << person.name;
+        EXPECT_LE(person.amb, 10) << person.name;
+    }
+    EXPECT_EQ(names.size(), static_cast<std::size_t>(f.staff.poolCount));
 }
 
 }  // namespace
