@@ -5,8 +5,6 @@
 #include <cstdint>
 #include <string>
 
-#include "staff/StaffViews.h"
-
 namespace kestrava {
 
 class Game;

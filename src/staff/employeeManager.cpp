@@ -331,6 +331,23 @@ void employeeManager::assignPosition(int16_t e, int16_t p) {
     updatePositionChart();
 }
 
+void employeeManager::assignShownEmployee() {
+    const int16_t e = game_.employeesView->shownEmployee();
+    if (!present(e)) return;
+    assignPosition(e, 0);
+    showEmployeeDetails(e);
+}
+
+void employeeManager::fireShownEmployee() {
+    EmployeesView& view = *game_.employeesView;
+    const int16_t e = view.shownEmployee();
+    if (!present(e)) return;
+    if (game_.dialogs().askYesNo("Are you sure you want to fire " + employees[e]->getMyName() + "?") != Answer::Yes)
+        return;
+    fireEmployee(e);
+    view.hideDetails();
+}
+
 // ---------------------------------------------------------------- the employees window
 
 void employeeManager::updatePositionChart() {

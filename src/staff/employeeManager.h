@@ -43,6 +43,10 @@ public:
     void removeEmployee(int16_t i, const std::string& reason);
     // p below 1 takes the position selected in the window's position list.
     void assignPosition(int16_t e, int16_t p);
+    // The details frame's Assign and Fire buttons: they act on the employee
+    // the frame shows, and not at all when he is no longer on the staff.
+    void assignShownEmployee();
+    void fireShownEmployee();
 
     // The employees window.
     void updatePositionChart();

@@ -163,6 +163,45 @@ TEST_F(HiringTest, AssignNeverActsOnAMissingEmployeeOrWithoutASelection) {
     EXPECT_TRUE(f.view.calls.empty());
 }
 
+TEST_F(HiringTest, TheFireButtonAsksFirstAndFiresTheEmployeeShown) {
+    f.addStaff("Ada", 1, 10, 5);
+    f.addStaff("Bo", 1, 10, 5);
+    f.view.shown = 2;
+    f.view.visible = true;
+    f.dialogs.answers = {Answer::No, Answer::Yes};
+    f.staff.fireShownEmployee();
+    EXPECT_EQ(f.staff.numEmps, 2);
+    EXPECT_TRUE(f.view.visible);
+    f.staff.fireShownEmployee();
+    EXPECT_EQ(f.dialogs.questions,
+              (std::vector<std::string>{"Are you sure you want to fire Bo?", "Are you sure you want to fire Bo?"}));
+    EXPECT_EQ(f.staffNames(), std::vector<std::string>{"Ada"});
+    EXPECT_FALSE(f.view.visible);
+}
+
+TEST_F(HiringTest, TheDetailButtonsNeverActOnSomeoneWhoLeft) {
+    f.addStaff("Ada", 1, 10, 5);
+    f.view.shown = 2;  // the last of two, shown while the first left
+    f.view.visible = true;
+    f.view.selected = 3;
+    f.staff.fireShownEmployee();
+    f.staff.assignShownEmployee();
+    EXPECT_TRUE(f.dialogs.questions.empty());
+    EXPECT_EQ(f.staff.numEmps, 1);
+    EXPECT_EQ(f.staff.positionHolder(3), 0);
+    EXPECT_TRUE(f.view.calls.empty());
+}
+
+TEST_F(HiringTest, TheAssignButtonTakesTheListSelectionAndRefreshesTheDetails) {
+    auto ada = f.addStaff("Ada", 3, 10, 5);
+    f.view.shown = 1;
+    f.view.selected = 3;
+    f.staff.assignShownEmployee();
+    EXPECT_EQ(ada->job, 3);
+    EXPECT_EQ(f.view.calls.back(), "details 1");
+    EXPECT_EQ(f.view.selected, 3);
+}
+
 TEST_F(HiringTest, APersonWhoLeftComesBackWithHisRecord) {
     applicants({{"Ann", 2}});
     auto ann = f.staff.candidates[1];

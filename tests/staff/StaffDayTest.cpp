@@ -162,6 +162,22 @@ TEST_F(StaffDayTest, ABouncedWageAngersTheEmployee) {
     EXPECT_EQ(funds(), 50);
 }
 
+TEST_F(StaffDayTest, CountersPushedPastSixteenBitsByTuningStopAtTheEdge) {
+    auto person = f.addStaff("Fury", 32767, 10, 5);
+    person->anger = 32760;
+    f.game.finances().setFunds(0);
+    person->PayMe(100);
+    EXPECT_EQ(person->anger, 32767);
+    person->seniority = 32767;
+    person->nextMonth();
+    EXPECT_EQ(person->seniority, 32767);
+    f.game.tuning().empangrycalmdown = -32768;
+    f.game.tuning().empangryquit = 32767;
+    person->nextDay();
+    EXPECT_EQ(person->anger, 32767);
+    EXPECT_EQ(f.staff.numEmps, 0) << "at the quitting level he quits";
+}
+
 TEST_F(StaffDayTest, AQuitterLeavesAtOnceAndTheNextInLineHasNoDayOfHisOwn) {
     for (int16_t p = 1; p <= 6; ++p) f.addStaff("Holder " + std::to_string(p), p, 10, 5, p);
     auto boss = f.addStaff("Boss", 7, 10, 5, 7);
