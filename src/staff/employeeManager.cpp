@@ -1,32 +1,469 @@
-#include "employeeManager.h"
+#include "staff/employeeManager.h"
 
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <set>
+
+#include "frame/Game.h"
+#include "frame/Numbers.h"
 #include "frame/SavedGameIO.h"
 
 namespace kestrava {
 
-void employeeManager::setupPositions() {}
-void employeeManager::loadEmployeeDatabase() {}
-void employeeManager::nextDay() {}
-void employeeManager::nextMonth() {}
-void employeeManager::updatePositionChart() {}
-void employeeManager::savePositions(LineWriter&) {}
-// Nothing is kept yet: skip the section to its closing line.
-void employeeManager::loadPositions(LineReader& in) { readKeyValues(in, [](const auto&, const auto&) {}); }
-void employeeManager::saveEmployees(LineWriter&) {}
-// Nothing is kept yet: skip the section to its closing line.
-void employeeManager::loadEmployees(LineReader& in) { readKeyValues(in, [](const auto&, const auto&) {}); }
+namespace {
 
-int16_t employeeManager::positionHolder(int16_t position) const {
-    return position >= 1 && position <= 7 ? holders_[position] : 0;
+constexpr int16_t kPositions = 7;
+constexpr int16_t kDailyApplicants = 10;
+constexpr int16_t kMaxPool = 32767;
+const char* const kPoolFile = "employees.cfg";
+
+std::string digitsOf(int value) { return numbers::digitsOnly(std::to_string(value)); }
+
+// The outside fill-in's fee: always two decimals and no 0 before the point
+// ($150.00, $1,234.50, $.75).
+std::string feeText(double fee) {
+    std::string text = numbers::formatMoney(fee);
+    if (text.find('.') == std::string::npos) text += ".00";
+    const auto dollar = text.find('$');
+    if (text.compare(dollar + 1, 2, "0.") == 0) text.erase(dollar + 1, 1);
+    return text;
 }
 
-void employeeManager::setPositionHolder(int16_t position, int16_t employee) {
-    if (position >= 1 && position <= 7) holders_[position] = employee;
+}  // namespace
+
+employeeManager::employeeManager(Game& game)
+    : positions(kPositions + 1, position(game)), employees(1), applicantPool(1), candidates(1), game_(game) {}
+
+// ---------------------------------------------------------------- names
+
+std::string employeeManager::positionName(int n) const {
+    return n >= 0 && n <= kPositions ? game_.tuning().empPosName[n] : std::string();
 }
 
-double employeeManager::getAverageWage() const { return 0; }
-int16_t employeeManager::getAverageAnger() const { return 0; }
-int16_t employeeManager::getAverageAmbition() const { return 0; }
-double employeeManager::getMinWage() const { return 0; }
+std::string employeeManager::statWord(int n) const {
+    return n >= 1 && n <= 10 ? game_.tuning().empStatName[n] : std::string();
+}
+
+std::string employeeManager::positionCaption(int16_t p) const {
+    return p >= 0 && p <= kPositions ? captions_[p] : std::string();
+}
+
+// ---------------------------------------------------------------- start-up
+
+void employeeManager::setupPositions() {
+    minWage = game_.tuning().minwage;
+    EmployeesView& view = *game_.employeesView;
+    view.clearPositionList();
+    view.addPositionEntry("0-None");
+    for (int16_t p = 1; p <= kPositions; ++p) {
+        positions[p].setMyNum(p);
+        positions[p].setWage(game_.tuning().empPosition[p]);
+        captions_[p] = positionName(p);
+        view.setPositionCaption(p, captions_[p]);
+        view.addPositionEntry(digitsOf(p) + "-" + positionName(p));
+    }
+    updatePositionChart();
+    updateEmployeeGrid();
+}
+
+void employeeManager::loadEmployeeDatabase() {
+    applicantPool.assign(1, nullptr);
+    poolCount = 0;
+    differentNames_ = 0;
+    const auto path = game_.program().folder() / kPoolFile;
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        game_.dialogs().tell("The applicant file \"" + path.string() +
+                             "\" could not be opened. There will be no applicants to hire.");
+        return;
+    }
+    std::string line;
+    while (std::getline(file, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!readPoolLine(line)) {
+            game_.log().logMessage("there are more than 32767 in the " + std::string(kPoolFile) +
+                                       " file, only using first 32767",
+                                   0);
+            break;
+        }
+    }
+    std::set<std::string> names;
+    for (int i = 1; i <= poolCount; ++i) names.insert(applicantPool[i]->getMyName());
+    differentNames_ = static_cast<int16_t>(std::min<std::size_t>(names.size(), kMaxPool));
+    if (differentNames_ < kDailyApplicants)
+        game_.dialogs().tell("The applicant file \"" + path.string() + "\" holds " + digitsOf(differentNames_) +
+                             " different names; every day brings only that many applicants instead of ten.");
+}
+
+bool employeeManager::readPoolLine(const std::string& raw) {
+    const std::string line = raw.substr(0, raw.find('#'));
+    std::string fields[4];
+    std::size_t field = 0;
+    for (const char c : line) {
+        if (c == '|') {
+            ++field;
+        } else if (field < 4) {
+            fields[field] += c;
+        } else {
+            game_.log().logMessage("Error loading employee file, there are more fields for '" + fields[0] +
+                                       "' than there should be, perhaps employees.cfg is for a newer version "
+                                       "of vistane?",
+                                   0);
+        }
+    }
+    if (poolCount == kMaxPool) return false;
+    const double exp = numbers::leadingNumber(fields[1]);
+    const double rel = numbers::leadingNumber(fields[2]);
+    const double amb = numbers::leadingNumber(fields[3]);
+    if (fields[0].empty() || exp < 1 || rel < 1 || amb < 1) return true;
+    auto person = std::make_shared<employee>(game_);
+    person->init(fields[0], numbers::saturateInt16(std::floor(exp)), numbers::saturateInt16(std::floor(rel)),
+                 numbers::saturateInt16(std::floor(amb)), 0);
+    applicantPool.push_back(person);
+    ++poolCount;
+    return true;
+}
+
+// ---------------------------------------------------------------- applicants
+
+void employeeManager::newCandidates() {
+    candidates.assign(1, nullptr);
+    numCandidates = 0;
+    // With fewer different names than applicants a day, the list holds them all.
+    const int16_t wanted = std::min(kDailyApplicants, differentNames_);
+    while (numCandidates < wanted) {
+        const int k = std::clamp(drawInt(game_.random(), poolCount), 1, static_cast<int>(poolCount));
+        const Person& drawn = applicantPool[k];
+        const bool listed = std::any_of(candidates.begin() + 1, candidates.end(), [&](const Person& c) {
+            return c->getMyName() == drawn->getMyName();
+        });
+        if (listed) continue;
+        candidates.push_back(drawn);
+        ++numCandidates;
+    }
+    updateCandidateList();
+}
+
+int16_t employeeManager::removeCandidate(int16_t i) {
+    if (i >= 1 && i <= numCandidates) {
+        candidates.erase(candidates.begin() + i);
+        --numCandidates;
+    }
+    return numCandidates;
+}
+
+// ---------------------------------------------------------------- day and month
+
+void employeeManager::nextDay() {
+    newCandidates();
+
+    // A quitter leaves the list at once; the one who moves into his place
+    // has no day of his own today.
+    const int16_t count = numEmps;
+    for (int i = 1; i <= count && i <= numEmps; ++i) {
+        const Person person = employees[i];  // keeps a quitter alive through his own removal
+        person->nextDay();
+    }
+
+    if (game_.calendar().canOpenToday()) {
+        for (int16_t p = 1; p <= kPositions; ++p) {
+            int16_t e = positions[p].getMyEmployee();
+            if (!present(e)) continue;
+            if (employees[e]->amIsick()) e = findFillIn(p, e);
+            if (e > 0) employees[e]->PayMe(positions[p].getWage() * 16);
+        }
+    }
+
+    fillVacancies();
+    updatePositionChart();
+}
+
+template <class Test>
+int16_t employeeManager::pick(Test test, bool highest) const {
+    int16_t chosen = 0;
+    int16_t best = highest ? 0 : 100;
+    for (int i = 1; i <= numEmps; ++i) {
+        const employee& person = *employees[i];
+        if (!test(static_cast<int16_t>(i), person)) continue;
+        const int16_t amb = person.getMyAmb();
+        if (highest ? amb > best : amb < best) {
+            best = amb;
+            chosen = static_cast<int16_t>(i);
+        }
+    }
+    return chosen;
+}
+
+int16_t employeeManager::findFillIn(int16_t p, int16_t e) {
+    const auto onCall = [e](int16_t i, const employee& person) { return person.getMyJob() < 1 && i != e; };
+    int16_t found = pick([&](int16_t i, const employee& c) { return onCall(i, c) && c.getMyExp() == p; }, true);
+    if (found == 0)
+        found = pick([&](int16_t i, const employee& c) { return onCall(i, c) && c.getMyExp() > p; }, false);
+    if (found == 0)
+        found = pick([&](int16_t i, const employee& c) { return onCall(i, c) && c.getMyExp() < p; }, true);
+    if (found > 0) {
+        employees[found]->setMyJob(p, true);
+        return found;
+    }
+    const double fee = game_.tuning().empvinnycost;
+    game_.finances().spend(fee, "labor");  // not booked when short; he comes all the same
+    game_.log().logMessage("I had to call in cousin vinny to fill the position of " + positionName(p) +
+                               ".  I had to pay him " + feeText(fee),
+                           1);
+    return 0;
+}
+
+void employeeManager::fillVacancies() {
+    for (int16_t p = 1; p <= kPositions; ++p)
+        if (positions[p].getMyEmployee() == 0) fillPosition(p);
+}
+
+void employeeManager::fillPosition(int16_t p) {
+    if (numEmps == 0) return;
+    int16_t found = pick(
+        [p](int16_t, const employee& c) { return c.getMyJob() >= 1 && c.getMyJob() < p && c.getMyExp() >= p; }, true);
+    if (found == 0)
+        found = pick([p](int16_t, const employee& c) { return c.getMyJob() < 1 && c.getMyExp() >= p; }, true);
+    if (found == 0) found = pick([](int16_t, const employee& c) { return c.getMyJob() < 1; }, true);
+    if (found == 0) {
+        game_.log().logMessage("I was unable to fill the position of " + positionName(p) +
+                                   ", you may want to consider highering more employees.",
+                               2);
+        return;
+    }
+    const Person person = employees[found];
+    assignPosition(found, p);
+    game_.log().logMessage(person->getMyName() + " has been promoted to position: " + positionName(p), 0);
+}
+
+void employeeManager::nextMonth() {
+    if (numEmps == 0) return;
+    for (int i = 1; i <= numEmps; ++i) employees[i]->nextMonth();
+    monthsSinceRaise = numbers::saturateInt16(monthsSinceRaise + 1.0);
+    const math& m = game_.tuning();
+    if (monthsSinceRaise < m.empraisemonths) return;
+    minWage += m.empraisemin;
+    monthsSinceRaise = 0;
+    for (int16_t p = 1; p <= kPositions; ++p) positions[p].setWage(positions[p].getWage() + m.empraisemin);
+    game_.log().logMessage("Wages just went up another " + numbers::formatMoney(m.empraisemin), 0);
+}
+
+// ---------------------------------------------------------------- hiring, firing, assigning
+
+void employeeManager::hireEmployee(int16_t i) {
+    if (numCandidates == 0 || i < 1 || i > numCandidates || numEmps == INT16_MAX) return;
+    const Person person = candidates[i];
+    if (!game_.finances().spend(person->getMyTrainingCost(), "labor")) {
+        game_.log().logMessage(
+            "You cannot afford to train this employee!  You need to take out a loan if you want to stay in business!!",
+            0);
+        return;
+    }
+    employees.push_back(person);
+    ++numEmps;
+    person->setMyNum(numEmps);
+    person->setMyJob(0, false);
+    game_.log().logMessage(person->getMyName() + " is a new member of the team.", 0);
+    removeCandidate(i);
+    const int16_t p = person->getMyExp();
+    if (p >= 1 && positions[p].getMyEmployee() < 1) {
+        positions[p].setMyEmployee(numEmps);
+        person->setMyJob(p, false);
+        updatePositionChart();
+    }
+    updateEmployeeGrid();
+    updateCandidateList();
+}
+
+void employeeManager::fireEmployee(int16_t i) {
+    if (numEmps > 0) removeEmployee(i, "has been canned.");
+}
+
+void employeeManager::removeEmployee(int16_t i, const std::string& reason) {
+    EmployeesView& view = *game_.employeesView;
+    if (view.shownEmployee() == i) view.hideDetails();
+
+    std::vector<Person> kept(1);
+    for (int place = 1; place <= numEmps; ++place) {
+        const Person& person = employees[place];
+        if (place != i) {
+            kept.push_back(person);
+            continue;
+        }
+        if (!reason.empty()) game_.log().logMessage(person->getMyName() + " " + reason, 0);
+        // A one-day fill-in does not hold the position he works: its holder stays.
+        const int16_t job = person->getMyJob();
+        if (!person->fillingin && job >= 0 && job <= kPositions) positions[job].setMyEmployee(0);
+    }
+    employees = std::move(kept);
+    numEmps = static_cast<int16_t>(employees.size() - 1);
+    for (int place = 1; place <= numEmps; ++place) {
+        employees[place]->setMyNum(static_cast<int16_t>(place));
+        employees[place]->updateJob();
+    }
+
+    updateCandidateList();
+    updateEmployeeGrid();
+    updatePositionChart();
+}
+
+void employeeManager::assignPosition(int16_t e, int16_t p) {
+    if (!present(e)) return;
+    // Nothing selected in the list means nothing to assign.
+    if (p < 1) p = game_.employeesView->selectedPosition();
+    if (p < 0 || p > kPositions) return;
+    const Person person = employees[e];
+    if (p > 0 && p < person->getMyExp() && p < person->getMyJob()) {
+        game_.log().logMessage(person->getMyName() + ": I'm too experienced for that position! No way!", 0);
+        return;
+    }
+    if (p >= 1) {
+        const int16_t holder = positions[p].getMyEmployee();
+        if (present(holder)) employees[holder]->setMyJob(0, false);
+    }
+    person->setMyJob(0, false);
+    for (int16_t q = 1; q <= kPositions; ++q)
+        if (positions[q].getMyEmployee() == e) positions[q].setMyEmployee(0);
+    positions[p].setMyEmployee(e);
+    person->setMyJob(p, false);
+    updateCandidateList();
+    updatePositionChart();
+}
+
+void employeeManager::assignShownEmployee() {
+    const int16_t e = game_.employeesView->shownEmployee();
+    if (!present(e)) return;
+    assignPosition(e, 0);
+    showEmployeeDetails(e);
+}
+
+void employeeManager::fireShownEmployee() {
+    EmployeesView& view = *game_.employeesView;
+    const int16_t e = view.shownEmployee();
+    if (!present(e)) return;
+    if (game_.dialogs().askYesNo("Are you sure you want to fire " + employees[e]->getMyName() + "?") != Answer::Yes)
+        return;
+    fireEmployee(e);
+    view.hideDetails();
+}
+
+// ---------------------------------------------------------------- the employees window
+
+void employeeManager::updatePositionChart() {
+    EmployeesView& view = *game_.employeesView;
+    view.updatePositionChart();
+    updateEmployeeGrid();
+    if (view.detailsVisible() && view.shownEmployee() > 0) showEmployeeDetails(view.shownEmployee());
+}
+
+void employeeManager::updateEmployeeGrid() {
+    for (int i = 1; i <= numEmps; ++i) employees[i]->setMyNum(static_cast<int16_t>(i));
+    game_.employeesView->updateEmployeeGrid();
+}
+
+void employeeManager::updateCandidateList() { game_.employeesView->updateCandidateList(); }
+
+void employeeManager::showEmployeeDetails(int16_t e) {
+    if (!present(e)) return;
+    EmployeesView& view = *game_.employeesView;
+    view.showEmployeeDetails(e);
+    const int16_t job = employees[e]->getMyJob();
+    view.selectPosition(job >= 0 && job <= kPositions ? job : static_cast<int16_t>(-1));
+    employees[e]->drawPicture();
+}
+
+// ---------------------------------------------------------------- saved game
+
+void employeeManager::savePositions(LineWriter& out) {
+    out.line("<positions>");
+    for (int16_t p = 1; p <= kPositions; ++p) positions[p].saveSelf(out);
+    out.line("</positions>");
+}
+
+void employeeManager::loadPositions(LineReader& in) {
+    int16_t block = 0;
+    while (!in.atEnd()) {
+        const std::string line = in.readLine();
+        if (isClosingLine(line)) return;
+        if (numbers::toLower(line) != "<position>") continue;
+        if (++block > kPositions) throw LoadError("more than seven position blocks");
+        positions[block].loadSelf(in);
+    }
+}
+
+void employeeManager::saveEmployees(LineWriter& out) {
+    out.line("<emps>");
+    out.keyValue("minWage", numbers::leadingBlank(minWage));
+    for (int i = 1; i <= numEmps; ++i) employees[i]->saveSelf(out);
+    out.line("</emps>");
+}
+
+void employeeManager::loadEmployees(LineReader& in) {
+    while (numEmps > 0) removeEmployee(1, "");
+    monthsSinceRaise = 0;
+    minWage = game_.tuning().minwage;
+    while (!in.atEnd()) {
+        const std::string line = in.readLine();
+        const std::string lower = numbers::toLower(line);
+        if (lower == "</emps>") break;
+        if (lower == "<employee>") {
+            if (numEmps == INT16_MAX) throw LoadError("too many employees");
+            auto person = std::make_shared<employee>(game_);
+            employees.push_back(person);
+            ++numEmps;
+            // The holder is registered once the block is read, so that a
+            // one-day fill-in never takes the position from its holder; a
+            // block cut short still registers what it had.
+            try {
+                person->loadSelf(in, numEmps);
+            } catch (...) {
+                person->updateJob();
+                throw;
+            }
+            person->updateJob();
+            continue;
+        }
+        std::string key, value;
+        if (splitKeyValue(line, key, value) && numbers::toLower(key) == "minwage")
+            minWage = numbers::leadingNumber(value);
+    }
+    updateCandidateList();
+    updatePositionChart();
+}
+
+// ---------------------------------------------------------------- figures
+
+int16_t employeeManager::positionHolder(int16_t p) const {
+    return p >= 1 && p <= kPositions ? positions[p].getMyEmployee() : static_cast<int16_t>(0);
+}
+
+void employeeManager::setPositionHolder(int16_t p, int16_t e) {
+    if (p >= 1 && p <= kPositions) positions[p].setMyEmployee(e);
+}
+
+double employeeManager::getAverageWage() const {
+    double sum = 0;
+    for (int16_t p = 1; p <= kPositions; ++p) sum += positions[p].getWage();
+    return sum / kPositions;
+}
+
+int16_t employeeManager::getAverageAnger() const {
+    int sum = 0;
+    for (int16_t p = 1; p <= kPositions; ++p) {
+        const int16_t h = positions[p].getMyEmployee();
+        sum += present(h) ? employees[h]->getMyAngerLevel() : game_.tuning().empangryquit;
+    }
+    return static_cast<int16_t>(std::floor(numbers::saturateInt16(sum) / static_cast<double>(kPositions)));
+}
+
+int16_t employeeManager::getAverageAmbition() const {
+    int sum = 0;
+    for (int16_t p = 1; p <= kPositions; ++p) {
+        const int16_t h = positions[p].getMyEmployee();
+        if (present(h)) sum += employees[h]->getMyAmb();
+    }
+    return numbers::saturateInt16(numbers::roundHalfEven(numbers::saturateInt16(sum) / static_cast<double>(kPositions)));
+}
 
 }  // namespace kestrava

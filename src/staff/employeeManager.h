@@ -1,8 +1,14 @@
-// Placeholder until this subsystem's rules land: the operations exist so the
-// day cycle, start-up and the saved game call them in their real order.
+// The staff: the seven positions, the applicant pool and the day's
+// applicants, the staff list, and the daily and monthly staff rules.
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "staff/employee.h"
+#include "staff/position.h"
 
 namespace kestrava {
 
@@ -12,28 +18,86 @@ class LineWriter;
 
 class employeeManager {
 public:
-    explicit employeeManager(Game& game) : game_(game) {}
+    using Person = std::shared_ptr<employee>;
 
+    explicit employeeManager(Game& game);
+
+    // Start-up.
     void setupPositions();
     void loadEmployeeDatabase();
+
+    // Applicants.
+    void newCandidates();
+    int16_t removeCandidate(int16_t i);
+
+    // Day and month.
     void nextDay();
     void nextMonth();
+    int16_t findFillIn(int16_t p, int16_t e);
+    void fillVacancies();
+    void fillPosition(int16_t p);
+
+    // Hiring, firing and assigning.
+    void hireEmployee(int16_t i);
+    void fireEmployee(int16_t i);
+    void removeEmployee(int16_t i, const std::string& reason);
+    // p below 1 takes the position selected in the window's position list.
+    void assignPosition(int16_t e, int16_t p);
+    // The details frame's Assign and Fire buttons: they act on the employee
+    // the frame shows, and not at all when he is no longer on the staff.
+    void assignShownEmployee();
+    void fireShownEmployee();
+
+    // The employees window.
     void updatePositionChart();
+    void updateEmployeeGrid();
+    void updateCandidateList();
+    void showEmployeeDetails(int16_t e);
+
+    // Saved game.
     void savePositions(LineWriter& out);
     void loadPositions(LineReader& in);
     void saveEmployees(LineWriter& out);
     void loadEmployees(LineReader& in);
-    // Holder of position 1..7; 0 when vacant.
+
+    // Holder of position 1..7; 0 or below when vacant.
     int16_t positionHolder(int16_t position) const;
     void setPositionHolder(int16_t position, int16_t employee);
     double getAverageWage() const;
     int16_t getAverageAnger() const;
     int16_t getAverageAmbition() const;
-    double getMinWage() const;
+    double getMinWage() const { return minWage; }
+
+    // name(n) of the tuning file: level 0 (on call) to 7; empty outside.
+    std::string positionName(int n) const;
+    // word(n) for reliability and ambition 1..10; empty outside.
+    std::string statWord(int n) const;
+    // The caption start-up gave the position's label.
+    std::string positionCaption(int16_t p) const;
+
+    // Index 0 stands for no position; 1..7 are the positions.
+    std::vector<position> positions;
+    // 1-based lists: element 0 is left empty.
+    std::vector<Person> employees;
+    int16_t numEmps = 0;
+    std::vector<Person> applicantPool;
+    int16_t poolCount = 0;
+    std::vector<Person> candidates;
+    int16_t numCandidates = 0;
+    double minWage = 0;
+    int16_t monthsSinceRaise = 0;
 
 private:
+    bool present(int16_t e) const { return e >= 1 && e <= numEmps; }
+    // False when the pool is full and the reading must stop.
+    bool readPoolLine(const std::string& line);
+    // The most (or least) ambitious employee that passes the test; 0 for none.
+    template <class Test>
+    int16_t pick(Test test, bool highest) const;
+
     Game& game_;
-    int16_t holders_[8] = {};
+    std::string captions_[8];
+    int16_t differentNames_ = 0;
 };
 
 }  // namespace kestrava
