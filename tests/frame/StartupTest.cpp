@@ -15,9 +15,9 @@ struct StartupTest : ::testing::Test {
 
     StartupTest() {
         f.game.loaderView.attach(loader);
-        // Start-up draws the arcade catalogue and its first release; spread
-        // draws let the release find free games quickly.
-        for (int i = 0; i < 10000; ++i) f.random.script.push_back(std::fmod(i * 0.618034, 1.0));
+        // Start-up draws for the catalogues, the applicants' looks and the
+        // first releases; spread draws let each release find new entries quickly.
+        for (int i = 0; i < 40000; ++i) f.random.script.push_back(std::fmod(i * 0.618034, 1.0));
     }
 };
 
