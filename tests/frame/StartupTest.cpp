@@ -11,7 +11,11 @@ struct StartupTest : ::testing::Test {
     RecordingLoaderView loader;
     TempFolder folder;
 
-    StartupTest() { f.game.loaderView.attach(loader); }
+    StartupTest() {
+        f.game.loaderView.attach(loader);
+        // Start-up draws for every catalogue film, the first offer and the first day.
+        f.random.script.assign(10000, 0.5);
+    }
 };
 
 TEST_F(StartupTest, StatusLinesInOrderWithoutACommandLine) {
