@@ -102,16 +102,21 @@ struct SalesTest : ::testing::Test {
     std::shared_ptr<Movie> movie = f.film("Hit", 50, 100);
 
     SalesTest() {
-        f.tuning.showtimes = 8;
-        f.tuning.ticketsstandard = 8;
-        f.tuning.ticketsmatinee = 6;
-        f.tuning.ticketsseniors = 4;
-        f.tuning.percentseniors = 15;
-        f.tuning.showtimeadsmax = 10;
-        f.tuning.showtimeadincome = 15;
-        f.movies.init();
+        openWithPrices(f, 4);
         movie->firstPrice = 100;
         f.own(movie);
+    }
+
+    // Tickets at 8 standard, 6 matinee and the given senior price; 15 % seniors.
+    static void openWithPrices(BoxOfficeFixture& g, double seniorPrice) {
+        g.tuning.showtimes = 8;
+        g.tuning.ticketsstandard = 8;
+        g.tuning.ticketsmatinee = 6;
+        g.tuning.ticketsseniors = seniorPrice;
+        g.tuning.percentseniors = 15;
+        g.tuning.showtimeadsmax = 10;
+        g.tuning.showtimeadincome = 15;
+        g.movies.init();
     }
 };
 
@@ -143,13 +148,8 @@ TEST_F(SalesTest, SeniorsPayTheirOwnPriceOnlyWhileItIsBelowTheMatineePrice) {
     };
     for (const auto& c : cases) {
         BoxOfficeFixture g;
-        g.tuning.showtimes = 8;
-        g.tuning.ticketsstandard = 8;
-        g.tuning.ticketsmatinee = 6;
-        g.tuning.ticketsseniors = c.seniorPrice;
-        g.tuning.percentseniors = 15;
         g.tuning.demandbase = 100;
-        g.movies.init();
+        openWithPrices(g, c.seniorPrice);
         g.own(g.film("Hit", 50));
         g.movies.showtimes[c.slot].setMyMovie(1);
         g.random.script = {0.99};  // a standard slot's demand draws a full-price buyer
