@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <system_error>
 
 #include "boxoffice/Arith16.h"
 #include "boxoffice/Demand.h"
@@ -59,31 +61,45 @@ void MovieManager::init() {
 
 void MovieManager::loadMovieDatabase() {
     const auto path = game_.program().folder() / "movies.lst";
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    std::error_code ignored;
+    std::ifstream file;
+    if (!std::filesystem::is_directory(path, ignored)) file.open(path, std::ios::binary);
+    if (!file.is_open()) {
         game_.dialogs().tell("The film list \"" + path.string() +
                              "\" could not be opened. The program will end.");
         game_.program().end();
         return;
     }
-    const math& t = game_.tuning();
     std::string line;
-    while (databaseCount < INT16_MAX && std::getline(file, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        ++databaseCount;
-        auto film = std::make_shared<Movie>(game_);
-        movieDatabase.push_back(film);
-        film->initalize(databaseCount, line);
-        int16_t p = 0;
-        if (t.movieminpop > t.moviemaxpop) {
-            // No popularity lies in the range: take its top rather than draw forever.
-            p = t.moviemaxpop;
-        } else {
-            while (p < t.movieminpop || p > t.moviemaxpop)
-                p = floor16(t.moviemaxpop * game_.random().next() + t.movieminpop);
+    while (std::getline(file, line)) {
+        if (databaseCount == INT16_MAX) {
+            game_.dialogs().tell("The film list \"" + path.string() + "\" holds more than " +
+                                 std::to_string(INT16_MAX) + " films; the rest were not read.");
+            return;
         }
-        film->setMyPopularity(p);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        addCatalogueFilm(line);
     }
+    if (file.bad())
+        game_.dialogs().tell("The film list \"" + path.string() + "\" could not be read to its end; " +
+                             std::to_string(databaseCount) + " films were read.");
+}
+
+void MovieManager::addCatalogueFilm(const std::string& title) {
+    const math& t = game_.tuning();
+    ++databaseCount;
+    auto film = std::make_shared<Movie>(game_);
+    movieDatabase.push_back(film);
+    film->initalize(databaseCount, title);
+    int16_t p = 0;
+    if (t.movieminpop > t.moviemaxpop) {
+        // No popularity lies in the range: take its top rather than draw forever.
+        p = t.moviemaxpop;
+    } else {
+        while (p < t.movieminpop || p > t.moviemaxpop)
+            p = floor16(t.moviemaxpop * game_.random().next() + t.movieminpop);
+    }
+    film->setMyPopularity(p);
 }
 
 void MovieManager::inflate() { inflateDatabase(); }

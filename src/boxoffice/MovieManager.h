@@ -87,6 +87,7 @@ public:
     std::array<double, 3> ticketPrice{};
 
 private:
+    void addCatalogueFilm(const std::string& title);
     bool titleTaken(const std::string& title) const;
     void stopSlot(int16_t x);
     // The last slot set up and counted in the ads total.

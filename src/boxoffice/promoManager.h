@@ -30,7 +30,7 @@ public:
     void payPromos();
     void inflate();
 
-    std::array<std::string, 5> promoNames{};
+    std::array<std::string, 5> promoNames{"Nickel", "Paper", "Radio", "Billboard", "TV"};
     std::array<int16_t, 5> running{};
     std::array<double, 5> cost{};
     int16_t promoLevel = 0;

@@ -209,6 +209,14 @@ TEST_F(CatalogueTest, MissingListNamesTheFileAndEndsTheProgram) {
     EXPECT_EQ(game.movies().buyCount, 0);
 }
 
+TEST_F(CatalogueTest, FolderInPlaceOfTheListIsReportedLikeAMissingFile) {
+    std::filesystem::create_directory(folder.file("movies.lst"));
+    game.movies().loadMovieDatabase();
+    ASSERT_EQ(dialogs.told.size(), 1u);
+    EXPECT_NE(dialogs.told[0].find("could not be opened"), std::string::npos);
+    EXPECT_EQ(program.ends, 1);
+}
+
 TEST(ShippedFilmList, HasAtLeast150DistinctTitles) {
     std::ifstream file(std::filesystem::path(KESTRAVA_DATA_DIR) / "movies.lst", std::ios::binary);
     ASSERT_TRUE(file);

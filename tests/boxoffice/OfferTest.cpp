@@ -94,6 +94,15 @@ TEST_F(OfferTest, NothingHappensWithAnEmptyOfferOrOwnedList) {
     EXPECT_TRUE(f.game.log().text().empty());
 }
 
+TEST_F(OfferTest, OwnedListCutsLongTitlesAndShowsThePriceInCents) {
+    f.own(f.film(std::string(30, 'a'), 50, 1234.5));
+    f.own(f.film(std::string(31, 'b'), 50, 99.994));
+    f.movies.updateMyList();
+    EXPECT_EQ(f.moviesView.myList,
+              (std::vector<std::string>{std::string(30, 'a') + " $1,234.50", std::string(25, 'b') + "... $99.99"}));
+    EXPECT_EQ(f.movies.myMovies[2]->getMyListPos(), 1);
+}
+
 struct ScheduleTest : OfferTest {
     std::shared_ptr<Movie> first = f.film("One", 50, 400);
     std::shared_ptr<Movie> second = f.film("Two", 50, 500);
