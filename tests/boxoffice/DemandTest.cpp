@@ -48,6 +48,19 @@ TEST_F(DemandTest, AdsNeverTakeTheSlotPopularityBelowOne) {
     EXPECT_EQ(f.movies.showtimes[2].getMoviePopularity(), 1);
 }
 
+TEST_F(DemandTest, OtherSlotsShowingTheSameFilmCutTheDemand) {
+    static_cast<TuningValues&>(f.tuning) = TuningValues{};
+    f.tuning.demandbase = 40;
+    f.tuning.demanddupe = 10;
+    f.own(f.film("Everywhere", 50));
+    f.own(f.film("Elsewhere", 50));
+    for (int s : {1, 2, 6}) f.movies.showtimes[s].setMyMovie(1);
+    f.movies.showtimes[7].setMyMovie(2);
+    f.random.script = {0.5, 0.5};  // slots 6 and 7 sell at standard prices: one draw each
+    EXPECT_EQ(f.movies.getDemand(6), 32);
+    EXPECT_EQ(f.movies.getDemand(7), 40);
+}
+
 TEST(DemandFormula, SameFilmInThreeSlotsCutsTwiceTheOneCut) {
     TuningValues t;
     t.demandbase = 40;
