@@ -14,7 +14,8 @@ struct BuyGridRow {
     bool operator==(const BuyGridRow&) const = default;
 };
 
-// One row of the showtime chart, as the labels of that row show it.
+// One row of the showtime chart, as the labels of that row show it; ads is
+// empty in the row of a slot without a film, whose ads label stays as it is.
 struct ShowtimeChartRow {
     std::string title, ads, sold, income, age, popularity;
     bool operator==(const ShowtimeChartRow&) const = default;
