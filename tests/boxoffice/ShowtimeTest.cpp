@@ -58,6 +58,12 @@ TEST_F(ShowtimeTest, SlotsAboveTheShowtimeCountAreNeverSetUpNorCounted) {
     f.movies.showtimes[6].toggleMatinee();
     EXPECT_FALSE(f.movies.showtimes[6].getMatinee()) << "its label cannot be clicked";
     EXPECT_TRUE(f.game.log().text().empty());
+    f.tuning.demandbase = 50;
+    f.own(f.film("Nowhere", 80));
+    f.movies.showtimes[6].setMyMovie(1);
+    f.movies.showtimes[6].doBusiness(300);
+    EXPECT_EQ(f.movies.showtimes[6].getTodaysTicketSales(), 0) << "a film in it sells nothing";
+    EXPECT_EQ(f.game.finances().incdepmovie, 0);
 }
 
 TEST_F(ShowtimeTest, AdsAreCappedPerSlotAndRefusedOverTheTotal) {
