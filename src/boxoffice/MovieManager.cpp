@@ -1,19 +1,479 @@
-#include "MovieManager.h"
+#include "boxoffice/MovieManager.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "boxoffice/Arith16.h"
+#include "boxoffice/Demand.h"
+#include "boxoffice/SectionLines.h"
+#include "frame/Game.h"
 #include "frame/SavedGameIO.h"
 
 namespace kestrava {
 
-void MovieManager::init() {}
-void MovieManager::nextDay() {}
-void MovieManager::releaseMovies() {}
-void MovieManager::inflate() {}
-void MovieManager::loadMovieDatabase() {}
-void MovieManager::saveSelf(LineWriter&) {}
-// Nothing is kept yet: skip the section to its closing line.
-void MovieManager::loadSelf(LineReader& in) { readKeyValues(in, [](const auto&, const auto&) {}); }
-void MovieManager::saveShowtimes(LineWriter&) {}
-// Nothing is kept yet: skip the section to its closing line.
-void MovieManager::loadShowtimes(LineReader& in) { readKeyValues(in, [](const auto&, const auto&) {}); }
+using boxoffice::floor16;
+using numbers::formatMoney;
+
+namespace {
+
+// A number as the window shows it: its digits and point only.
+std::string digits(double value) { return numbers::digitsOnly(numbers::plain(value)); }
+
+// "$#.00": no grouping, and no digit before the point below one dollar.
+std::string ticketPriceText(double price) {
+    const double cents = std::round(std::fabs(price) * 100);
+    const double dollars = std::floor(cents / 100);
+    char text[64];
+    std::snprintf(text, sizeof text, "%s$%s.%02d", price < 0 && cents > 0 ? "-" : "",
+                  dollars > 0 ? numbers::plain(dollars).c_str() : "",
+                  static_cast<int>(cents - dollars * 100));
+    return text;
+}
+
+}  // namespace
+
+MovieManager::MovieManager(Game& game)
+    : movieDatabase(1), buyMovies(1), myMovies(1), game_(game) {
+    showtimes.reserve(9);
+    for (int16_t i = 0; i <= 8; ++i) showtimes.emplace_back(game, i);
+}
+
+int16_t MovieManager::lastSlot() const {
+    return std::min<int16_t>(game_.tuning().showtimes, 8);
+}
+
+// ---- start-up and catalogue ----
+
+void MovieManager::init() {
+    const math& t = game_.tuning();
+    ticketPrice = {t.ticketsstandard, t.ticketsmatinee, t.ticketsseniors};
+    for (int16_t kind = 0; kind <= 2; ++kind) updateTicketPrice(kind);
+    for (int16_t i = 1; i <= lastSlot(); ++i) {
+        showtimes[i].init(i, i <= 2);
+        clearShowtimeRow(i);
+    }
+    updateAdsGrid();
+}
+
+void MovieManager::loadMovieDatabase() {
+    const auto path = game_.program().folder() / "movies.lst";
+    std::error_code ignored;
+    std::ifstream file;
+    if (!std::filesystem::is_directory(path, ignored)) file.open(path, std::ios::binary);
+    if (!file.is_open()) {
+        game_.dialogs().tell("The film list \"" + path.string() +
+                             "\" could not be opened. The program will end.");
+        game_.program().end();
+        return;
+    }
+    std::string line;
+    while (std::getline(file, line)) {
+        if (databaseCount == INT16_MAX) {
+            game_.dialogs().tell("The film list \"" + path.string() + "\" holds more than " +
+                                 std::to_string(INT16_MAX) + " films; the rest were not read.");
+            return;
+        }
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        addCatalogueFilm(line);
+    }
+    if (file.bad())
+        game_.dialogs().tell("The film list \"" + path.string() + "\" could not be read to its end; " +
+                             std::to_string(databaseCount) + " films were read.");
+}
+
+void MovieManager::addCatalogueFilm(const std::string& title) {
+    const math& t = game_.tuning();
+    ++databaseCount;
+    auto film = std::make_shared<Movie>(game_);
+    movieDatabase.push_back(film);
+    film->initalize(databaseCount, title);
+    int16_t p = 0;
+    if (t.movieminpop > t.moviemaxpop) {
+        // No popularity lies in the range: take its top rather than draw forever.
+        p = t.moviemaxpop;
+    } else {
+        while (p < t.movieminpop || p > t.moviemaxpop)
+            p = floor16(t.moviemaxpop * game_.random().next() + t.movieminpop);
+    }
+    film->setMyPopularity(p);
+}
+
+void MovieManager::inflate() { inflateDatabase(); }
+
+void MovieManager::inflateDatabase() {
+    for (int16_t i = 1; i <= databaseCount; ++i) movieDatabase[i]->inflate();
+}
+
+// ---- offer and owned films ----
+
+bool MovieManager::titleTaken(const std::string& title) const {
+    const std::string wanted = numbers::toLower(title);
+    for (int16_t i = 1; i <= buyCount; ++i)
+        if (numbers::toLower(buyMovies[i]->getMyTitle()) == wanted) return true;
+    for (int16_t i = 1; i <= myCount; ++i)
+        if (numbers::toLower(myMovies[i]->getMyTitle()) == wanted) return true;
+    return false;
+}
+
+void MovieManager::releaseMovies() {
+    const math& t = game_.tuning();
+    const int16_t draws = floor16(game_.random().next() * t.moviemaxreleases + t.movieminreleases);
+    buyMovies.resize(1);
+    buyCount = 0;
+    std::vector<int16_t> drawn;
+    for (int16_t k = 1; k <= draws; ++k) {
+        const int16_t c = floor16(databaseCount * game_.random().next() + 1);
+        if (c < 1 || c > databaseCount) continue;  // an empty catalogue has nothing to offer
+        if (std::find(drawn.begin(), drawn.end(), c) != drawn.end()) continue;
+        const Movie& film = *movieDatabase[c];
+        if (titleTaken(film.getMyTitle())) continue;
+        if (film.getMyPrice() > game_.finances().getFunds()) continue;
+        drawn.push_back(c);
+        addBuyMovie(c);
+    }
+    updateBuyGrid();
+    game_.log().logMessage(std::to_string(draws) + " new movies have been released this week.", 0);
+}
+
+void MovieManager::addBuyMovie(int16_t r) {
+    ++buyCount;
+    buyMovies.push_back(movieDatabase[r]);
+    buyMovies.back()->setMyNum(buyCount);
+}
+
+// By popularity, highest first, keeping the present order among equals.
+void MovieManager::sortBuyMovies() {
+    if (buyCount < 1) return;
+    MovieList sorted(1);
+    for (int16_t p = 100; p >= 1; --p)
+        for (int16_t i = 1; i <= buyCount; ++i)
+            if (buyMovies[i]->getMyPopularity() == p) sorted.push_back(buyMovies[i]);
+    buyMovies = std::move(sorted);
+    buyCount = static_cast<int16_t>(buyMovies.size() - 1);
+}
+
+void MovieManager::buyMovie(int16_t i) {
+    if (buyCount < 1 || i < 1 || i > buyCount) return;
+    const double price = buyMovies[i]->getMyPrice();
+    if (game_.finances().spend(price, "movie")) {
+        addMyMovie(i, price);
+        removeBuyMovie(i);
+        updateMyList();
+    } else {
+        game_.log().logMessage("You cannot afford this movie!", 0);
+    }
+    updateBuyGrid();
+}
+
+void MovieManager::addMyMovie(int16_t i, double price) {
+    ++myCount;
+    myMovies.push_back(buyMovies[i]);
+    myMovies.back()->setMyNum(myCount);
+    myMovies.back()->setFirstPrice(price);
+}
+
+void MovieManager::removeBuyMovie(int16_t i) {
+    if (i < 1 || i > buyCount) return;
+    buyMovies.erase(buyMovies.begin() + i);
+    --buyCount;
+}
+
+void MovieManager::sellMovie() {
+    if (myCount < 1) return;
+    const int row = game_.moviesView->selectedMovieRow();
+    if (row >= 0) {
+        for (int16_t k = 1; k <= myCount; ++k) {
+            if (myMovies[k]->getMyListPos() != row) continue;
+            game_.finances().earn(myMovies[k]->getMyPrice(), "");
+            removeMyMovie(k);
+            break;
+        }
+    }
+    updateMyList();
+}
+
+void MovieManager::removeMyMovie(int16_t i) {
+    if (i < 1 || i > myCount) return;
+    for (int16_t s = 1; s <= 8; ++s)
+        if (showtimes[s].getMyMovie() == i) stopShowtimes(s);
+    MovieList kept(1);
+    for (int16_t old = 1; old <= myCount; ++old) {
+        if (old == i) continue;
+        kept.push_back(myMovies[old]);
+        const auto p = static_cast<int16_t>(kept.size() - 1);
+        for (int16_t s = 1; s <= 8; ++s)
+            if (showtimes[s].getMyMovie() == old) showtimes[s].setMyMovie(p);
+    }
+    myMovies = std::move(kept);
+    myCount = static_cast<int16_t>(myMovies.size() - 1);
+    updateShowtimeChart();
+}
+
+void MovieManager::assignShowtimes(int16_t m) {
+    MoviesView& view = *game_.moviesView;
+    for (int16_t s = 1; s <= 8; ++s) {
+        if (!view.showtimeChecked(s)) continue;
+        const int16_t film = m >= 1 ? m : static_cast<int16_t>(view.selectedMovieRow() + 1);
+        if (Movie* movie = ownedMovie(film)) {
+            showtimes[s].setMyMovie(film);
+            movie->setRunning(true);
+        }
+        view.setShowtimeChecked(s, false);
+    }
+    view.setAssignAllChecked(false);
+    updateShowtimeChart();
+}
+
+void MovieManager::stopShowtimes(int16_t s) {
+    MoviesView& view = *game_.moviesView;
+    if (s >= 1) {
+        stopSlot(s);
+    } else {
+        for (int16_t x = 1; x <= 8; ++x) {
+            if (!view.showtimeChecked(x)) continue;
+            stopSlot(x);
+            view.setShowtimeChecked(x, false);
+        }
+    }
+    view.setAssignAllChecked(false);
+}
+
+void MovieManager::stopSlot(int16_t x) {
+    if (x > 8) return;
+    if (Movie* film = ownedMovie(showtimes[x].getMyMovie())) film->setRunning(false);
+    showtimes[x].setMyMovie(0);
+    clearShowtimeRow(x);
+}
+
+Movie* MovieManager::ownedMovie(int16_t m) const {
+    return m >= 1 && m <= myCount ? myMovies[m].get() : nullptr;
+}
+
+int16_t MovieManager::getMoviePopularity(int16_t m) const {
+    const Movie* film = ownedMovie(m);
+    return film ? film->getMyPopularity() : int16_t{0};
+}
+
+void MovieManager::sellTickets(int16_t m, double income, int16_t tickets) {
+    if (Movie* film = ownedMovie(m)) film->sellTickets(income, tickets);
+}
+
+// ---- prices and ads ----
+
+void MovieManager::setTicketPrice(int16_t kind, double price) {
+    if (kind < 0 || kind > 2) return;
+    ticketPrice[kind] = price;
+    updateTicketPrice(kind);
+}
+
+double MovieManager::getTicketPrice(int16_t kind) const {
+    return kind >= 0 && kind <= 2 ? ticketPrice[kind] : 0.0;
+}
+
+int16_t MovieManager::getTotalAds() const {
+    int16_t total = 0;
+    for (int16_t s = 1; s <= lastSlot(); ++s) total = boxoffice::add16(total, showtimes[s].getAds());
+    return total;
+}
+
+// A negative count would raise the film's popularity and book negative ad
+// income, so it is taken as no ads.
+void MovieManager::setAds(int16_t slot, int16_t n) {
+    if (n < 0) n = 0;
+    int16_t total = n;
+    for (int16_t s = 1; s <= lastSlot(); ++s)
+        if (s != slot) total = boxoffice::add16(total, showtimes[s].getAds());
+    if (total > game_.tuning().showtimeadsmaxtotal) {
+        game_.log().logMessage(
+            "You are not allowed to show any more ads than you already are in your theater!", 0);
+        return;
+    }
+    if (slot < 1 || slot > lastSlot()) return;
+    showtimes[slot].setAds(n);
+    updateAdsGrid();
+    updateShowtimeChart();
+}
+
+// ---- the film day ----
+
+double MovieManager::getDemand(int16_t slot) {
+    if (slot < 1 || slot > 8) return 0;
+    const showtime& st = showtimes[slot];
+    if (!ownedMovie(st.getMyMovie())) return 0;
+    DemandInputs in;
+    in.slot = slot;
+    in.popularity = st.getMoviePopularity();
+    in.price = st.getMyPrice();
+    in.promoLevel = game_.promos().getPromoLevel();
+    in.rating = game_.rating().getRating();
+    for (int16_t s = 1; s <= 8; ++s)
+        if (s != slot && showtimes[s].getMyMovie() == st.getMyMovie()) ++in.sameFilmSlots;
+    return kestrava::getDemand(game_.tuning(), in);
+}
+
+void MovieManager::nextDay() {
+    for (int16_t i = 1; i <= myCount; ++i) myMovies[i]->nextDay();
+    runShowtimes();
+    updateShowtimeChart();
+}
+
+void MovieManager::runShowtimes() {
+    if (!game_.calendar().canOpenToday()) return;
+    for (int16_t s = 1; s <= 8; ++s)
+        if (showtimes[s].getMyMovie() > 0) showtimes[s].doBusiness();
+}
+
+// ---- what the movies window shows ----
+
+void MovieManager::updateBuyGrid() {
+    sortBuyMovies();
+    std::vector<BuyGridRow> rows;
+    if (buyCount > 0) {
+        rows.push_back({"Movie Title", "Popularity", "Price"});
+        for (int16_t i = 1; i <= buyCount; ++i) {
+            const Movie& film = *buyMovies[i];
+            rows.push_back({film.getMyTitle(), digits(film.getMyPopularity()), formatMoney(film.getMyPrice())});
+        }
+    }
+    game_.moviesView->updateBuyGrid(rows);
+}
+
+void MovieManager::updateMyList() {
+    std::vector<std::string> lines;
+    for (int16_t i = 1; i <= myCount; ++i) {
+        Movie& film = *myMovies[i];
+        std::string title = film.getMyTitle();
+        if (title.size() > 30) title = title.substr(0, 25) + "...";
+        const double cents = numbers::roundHalfEven(film.getMyPrice() * 100) / 100;
+        lines.push_back(title + " " + formatMoney(cents));
+        film.setMyListPos(static_cast<int16_t>(i - 1));
+    }
+    game_.moviesView->updateMyList(lines);
+}
+
+void MovieManager::updateTicketPrice(int16_t kind) {
+    game_.moviesView->updateTicketPrice(kind, ticketPriceText(getTicketPrice(kind)));
+}
+
+void MovieManager::clearShowtimeRow(int16_t s) { game_.moviesView->clearShowtimeRow(s); }
+
+void MovieManager::updateShowtimeChart() {
+    std::vector<ShowtimeChartRow> rows;
+    double sold = 0;
+    double income = 0;
+    for (int16_t s = 1; s <= 8; ++s) {
+        const showtime& st = showtimes[s];
+        const Movie* film = ownedMovie(st.getMyMovie());
+        if (!film) {
+            // The ads label of an empty row keeps what it shows.
+            rows.push_back({"(No Movie)", "", "0", formatMoney(0), "0", "0"});
+            continue;
+        }
+        rows.push_back({film->getMyTitle(), digits(st.getAds()), digits(st.getTodaysTicketSales()),
+                        formatMoney(st.getTodaysIncome()), digits(film->getMyDays()),
+                        digits(st.getMoviePopularity())});
+        sold += st.getTodaysTicketSales();
+        income += st.getTodaysIncome();
+    }
+    game_.moviesView->updateShowtimeChart(rows, digits(sold), numbers::formatMoneyK(income));
+}
+
+void MovieManager::updateAdsGrid() {
+    const math& t = game_.tuning();
+    std::vector<AdsGridRow> rows;
+    rows.push_back({"Showtime", "# of ads", "Daily income", "Loss to popularity"});
+    double ads = 0, income = 0, loss = 0;
+    for (int16_t s = 1; s <= 8; ++s) {
+        const showtime& st = showtimes[s];
+        const double slotIncome = st.getAds() * t.showtimeadincome;
+        const int16_t slotLoss = boxoffice::mul16(st.getAds(), t.showtimeadpop);
+        rows.push_back({st.getName(), digits(st.getAds()), formatMoney(slotIncome), digits(slotLoss)});
+        game_.moviesView->setAdsLabel(s, digits(st.getAds()));
+        ads += st.getAds();
+        income += slotIncome;
+        loss += slotLoss;
+    }
+    rows.push_back({"Totals", digits(ads), formatMoney(income), digits(loss)});
+    game_.moviesView->updateAdsGrid(rows);
+}
+
+// ---- saved game ----
+
+void MovieManager::saveSelf(LineWriter& out) {
+    using numbers::plain;
+    out.line("<movies>");
+    out.keyValue("ticketPriceStandard", plain(ticketPrice[kStandard]));
+    out.keyValue("ticketPriceMatinee", plain(ticketPrice[kMatinee]));
+    out.keyValue("ticketPriceSenior", plain(ticketPrice[kSenior]));
+    for (int16_t i = 1; i <= buyCount; ++i) buyMovies[i]->saveSelf(out, "buy");
+    for (int16_t i = 1; i <= myCount; ++i) myMovies[i]->saveSelf(out, "my");
+    out.line("</movies>");
+}
+
+namespace {
+
+// Reads one film block into a new film at the end of a list.
+void readMovieInto(Game& game, LineReader& in, MovieManager::MovieList& list, int16_t& count) {
+    if (count == INT16_MAX) throw LoadError("too many films");
+    auto film = std::make_shared<Movie>(game);
+    film->loadSelf(in);
+    list.push_back(film);
+    ++count;
+}
+
+}  // namespace
+
+void MovieManager::loadSelf(LineReader& in) {
+    buyMovies.resize(1);
+    buyCount = 0;
+    myMovies.resize(1);
+    myCount = 0;
+    while (!in.atEnd()) {
+        const std::string line = in.readLine();
+        const std::string lower = numbers::toLower(line);
+        if (lower == "</movies>") break;
+        if (lower == "<movie_buy>") {
+            readMovieInto(game_, in, buyMovies, buyCount);
+            continue;
+        }
+        if (lower == "<movie_my>") {
+            readMovieInto(game_, in, myMovies, myCount);
+            continue;
+        }
+        std::string key, value;
+        if (!splitKeyValue(line, key, value)) continue;
+        key = numbers::toLower(key);
+        if (key == "ticketpricestandard") ticketPrice[kStandard] = numbers::leadingNumber(value);
+        else if (key == "ticketpricematinee") ticketPrice[kMatinee] = numbers::leadingNumber(value);
+        else if (key == "ticketpricesenior") ticketPrice[kSenior] = numbers::leadingNumber(value);
+    }
+    updateBuyGrid();
+    updateMyList();
+    for (int16_t kind = 0; kind <= 2; ++kind) updateTicketPrice(kind);
+}
+
+void MovieManager::saveShowtimes(LineWriter& out) {
+    out.line("<showtimes>");
+    for (int16_t s = 1; s <= 8; ++s) showtimes[s].saveSelf(out);
+    out.line("</showtimes>");
+}
+
+void MovieManager::loadShowtimes(LineReader& in) {
+    static constexpr std::string_view kOpening = "<showtime num=";
+    while (!in.atEnd()) {
+        const std::string line = numbers::toLower(in.readLine());
+        if (line == "</showtimes>") break;
+        if (line.compare(0, kOpening.size(), kOpening) != 0) continue;
+        const int16_t n = numbers::toInt16Rounded(numbers::leadingNumber(line.substr(kOpening.size())));
+        if (n < 0 || n > 8) throw LoadError("showtime number outside the table");
+        showtimes[n].loadSelf(in, n);
+    }
+    updateShowtimeChart();
+    updateAdsGrid();
+}
 
 }  // namespace kestrava

@@ -1,8 +1,16 @@
-// Placeholder until this subsystem's rules land: the operations exist so the
-// day cycle, start-up and the saved game call them in their real order.
+// The box office's films and showtimes: the catalogue, the weekly offer, the
+// owned films, the nine-slot showtime table, the ticket prices, the film day
+// with its sales, and their two saved-game sections.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "boxoffice/Movie.h"
+#include "boxoffice/showtime.h"
 
 namespace kestrava {
 
@@ -12,8 +20,16 @@ class LineWriter;
 
 class MovieManager {
 public:
-    explicit MovieManager(Game& game) : game_(game) {}
+    // Ticket price kinds.
+    static constexpr int16_t kStandard = 0;
+    static constexpr int16_t kMatinee = 1;
+    static constexpr int16_t kSenior = 2;
 
+    using MovieList = std::vector<std::shared_ptr<Movie>>;  // 1-based, element 0 empty
+
+    explicit MovieManager(Game& game);
+
+    // Start-up and the day cycle.
     void init();
     void nextDay();
     void releaseMovies();
@@ -24,7 +40,59 @@ public:
     void saveShowtimes(LineWriter& out);
     void loadShowtimes(LineReader& in);
 
+    // Catalogue.
+    void inflateDatabase();
+
+    // Offer and owned films.
+    void addBuyMovie(int16_t r);
+    void sortBuyMovies();
+    void buyMovie(int16_t i);
+    void addMyMovie(int16_t i, double price);
+    void removeBuyMovie(int16_t i);
+    void sellMovie();
+    void removeMyMovie(int16_t i);
+    void assignShowtimes(int16_t m);
+    void stopShowtimes(int16_t s);
+    // Owned film m, or nullptr when m names none.
+    Movie* ownedMovie(int16_t m) const;
+    int16_t getMoviePopularity(int16_t m) const;
+    void sellTickets(int16_t m, double income, int16_t tickets);
+
+    // Showtimes, prices and ads.
+    void setTicketPrice(int16_t kind, double price);
+    double getTicketPrice(int16_t kind) const;
+    int16_t getTotalAds() const;
+    void setAds(int16_t slot, int16_t n);
+
+    // Demand and sales.
+    double getDemand(int16_t slot);
+    void runShowtimes();
+
+    // What the movies window shows.
+    void updateBuyGrid();
+    void updateMyList();
+    void updateTicketPrice(int16_t kind);
+    void clearShowtimeRow(int16_t s);
+    void updateShowtimeChart();
+    void updateAdsGrid();
+
+    MovieList movieDatabase;
+    int16_t databaseCount = 0;
+    MovieList buyMovies;
+    int16_t buyCount = 0;
+    MovieList myMovies;
+    int16_t myCount = 0;
+    // Slots 1..8; slot 0 is never set up and never counts.
+    std::vector<showtime> showtimes;
+    std::array<double, 3> ticketPrice{};
+
 private:
+    void addCatalogueFilm(const std::string& title);
+    bool titleTaken(const std::string& title) const;
+    void stopSlot(int16_t x);
+    // The last slot set up and counted in the ads total.
+    int16_t lastSlot() const;
+
     Game& game_;
 };
 

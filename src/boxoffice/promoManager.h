@@ -1,8 +1,10 @@
-// Placeholder until this subsystem's rules land: the operations exist so the
-// day cycle, start-up and the saved game call them in their real order.
+// Promotions in five media: units bought one at a time under a level limit,
+// a daily bill that stops everything when refused, fees that grow yearly.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <string>
 
 namespace kestrava {
 
@@ -20,9 +22,22 @@ public:
     void updateGrid();
     void saveSelf(LineWriter& out);
     void loadSelf(LineReader& in);
-    int16_t getPromoLevel() const;
+    int16_t getPromoLevel();
+    double getPromoCost() const;
+    void addPromo(int16_t i);
+    void dropPromo(int16_t i);
+    void dropAllPromos();
+    void payPromos();
+    void inflate();
+
+    std::array<std::string, 5> promoNames{"Nickel", "Paper", "Radio", "Billboard", "TV"};
+    std::array<int16_t, 5> running{};
+    std::array<double, 5> cost{};
+    int16_t promoLevel = 0;
 
 private:
+    int16_t points(int16_t i) const;
+
     Game& game_;
 };
 

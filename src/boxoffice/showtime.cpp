@@ -1,0 +1,126 @@
+#include "boxoffice/showtime.h"
+
+#include <cmath>
+
+#include "boxoffice/Arith16.h"
+#include "boxoffice/SectionLines.h"
+#include "frame/Game.h"
+#include "frame/SavedGameIO.h"
+
+namespace kestrava {
+
+using boxoffice::floor16;
+
+int16_t showtime::getMoviePopularity() const {
+    const Movie* film = game_.movies().ownedMovie(movie);
+    if (!film) return 0;
+    const int16_t lowered =
+        boxoffice::sub16(film->getMyPopularity(), boxoffice::mul16(ads, game_.tuning().showtimeadpop));
+    return lowered < 1 ? int16_t{1} : lowered;
+}
+
+void showtime::init(int16_t number, bool isMatinee) {
+    num = number;
+    matinee = isMatinee;
+    name = number >= 1 && number <= 8 ? game_.tuning().showtimeName[number] : std::string();
+    colorLabel();
+    if (index_ >= 1) game_.moviesView->setShowtimeCaption(index_, name);
+}
+
+void showtime::setAds(int16_t n) {
+    const int16_t most = game_.tuning().showtimeadsmax;
+    ads = n > most ? most : n;
+}
+
+void showtime::setMyMovie(int16_t m) {
+    movie = m;
+    todaysTicketSales = 0;
+    todaysIncome = 0;
+}
+
+// Slot 0 has no label on the window.
+void showtime::colorLabel() {
+    if (index_ < 1) return;
+    game_.moviesView->colorShowtimeLabel(index_, matinee ? MoviesView::kMatineeColour
+                                                         : MoviesView::kStandardColour);
+}
+
+void showtime::setMatinee(bool b) {
+    matinee = b;
+    game_.log().logMessage(name + (b ? " is now at matinee prices" : " is now at standard prices"), 0);
+    colorLabel();
+}
+
+// A slot that was never set up has no label of its own to click.
+void showtime::toggleMatinee() {
+    if (num < 1) return;
+    setMatinee(!matinee);
+}
+
+double showtime::getMyPrice() const {
+    MovieManager& movies = game_.movies();
+    if (matinee) return movies.getTicketPrice(MovieManager::kMatinee);
+    const int roll = drawInt(game_.random(), 100);
+    return roll <= game_.tuning().percentseniors ? movies.getTicketPrice(MovieManager::kSenior)
+                                                 : movies.getTicketPrice(MovieManager::kStandard);
+}
+
+void showtime::doBusiness() { doBusiness(game_.building().getSeating()); }
+
+void showtime::doBusiness(int16_t seats) {
+    todaysTicketSales = 0;
+    todaysIncome = 0;
+    const int16_t tickets = floor16(game_.movies().getDemand(num) * seats / 100);
+    sellTickets(tickets);
+    if (movie > 0) game_.finances().earn(ads * game_.tuning().showtimeadincome, "ads");
+}
+
+// The audience splits into seniors only while seniors pay less than a matinee.
+void showtime::sellTickets(int16_t tickets) {
+    MovieManager& movies = game_.movies();
+    const double senior = movies.getTicketPrice(MovieManager::kSenior);
+    const double matineePrice = movies.getTicketPrice(MovieManager::kMatinee);
+    int16_t seniors = 0;
+    if (matineePrice > senior)
+        seniors = floor16(boxoffice::mul16(tickets, game_.tuning().percentseniors) / 100.0);
+    const int16_t others = boxoffice::sub16(tickets, seniors);
+    const double own = matinee ? matineePrice : movies.getTicketPrice(MovieManager::kStandard);
+    const double income = others * own + seniors * senior;
+    todaysTicketSales = boxoffice::add16(todaysTicketSales, tickets);
+    game_.finances().earn(income, "movie");
+    todaysIncome += income;
+    movies.sellTickets(movie, income, tickets);
+    game_.calendar().visitExtras(tickets);
+}
+
+void showtime::saveSelf(LineWriter& out) const {
+    using numbers::leadingBlank;
+    out.line("<showtime num=" + std::to_string(num) + ">");
+    out.keyValue("matinee", matinee ? "1" : "0");
+    out.keyValue("movie", leadingBlank(movie));
+    out.keyValue("todaysticketsales", leadingBlank(todaysTicketSales));
+    out.keyValue("todaysincome", leadingBlank(todaysIncome));
+    out.keyValue("ads", leadingBlank(ads));
+    out.keyValue("name", name);
+    out.line("</showtime>");
+}
+
+void showtime::loadSelf(LineReader& in, int16_t number) {
+    using boxoffice::int16Field;
+    num = number;
+    boxoffice::readLowerPairs(in, [this](const std::string& key, const std::string& value) {
+        if (key == "matinee") matinee = boxoffice::flagField(value);
+        else if (key == "movie") movie = int16Field(value);
+        else if (key == "todaysticketsales") todaysTicketSales = int16Field(value);
+        else if (key == "ads") ads = int16Field(value);
+        else if (key == "todaysincome") todaysIncome = numbers::leadingNumber(value);
+        else if (key == "name") name = value;
+    });
+    if (movie < 0 || movie > game_.movies().myCount) throw LoadError("showtime film outside the owned list");
+    if (index_ < 1) return;
+    colorLabel();
+    game_.moviesView->setShowtimeCaption(index_, name);
+    game_.moviesView->setAdsLabel(index_, numbers::digitsOnly(std::to_string(ads)));
+}
+
+}  // namespace kestrava

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include "support/BoxOfficeFakes.h"
+
+namespace kestrava::test {
+namespace {
+
+struct ShowtimeTest : ::testing::Test {
+    BoxOfficeFixture f;
+
+    ShowtimeTest() {
+        f.tuning.showtimes = 8;
+        for (int i = 1; i <= 8; ++i) f.tuning.showtimeName[i] = "Slot " + std::to_string(i);
+        f.tuning.ticketsstandard = 7.5;
+        f.tuning.ticketsmatinee = 5;
+        f.tuning.ticketsseniors = 0.5;
+        f.tuning.showtimeadsmax = 5;
+        f.tuning.showtimeadsmaxtotal = 10;
+        f.tuning.showtimeadincome = 12.5;
+        f.tuning.showtimeadpop = 3;
+    }
+};
+
+TEST_F(ShowtimeTest, InitSetsPricesAndEverySlotWithTwoMatinees) {
+    f.movies.init();
+    EXPECT_EQ(f.movies.getTicketPrice(MovieManager::kStandard), 7.5);
+    EXPECT_EQ(f.movies.getTicketPrice(MovieManager::kMatinee), 5);
+    EXPECT_EQ(f.movies.getTicketPrice(MovieManager::kSenior), 0.5);
+    EXPECT_EQ(f.movies.getTicketPrice(3), 0);
+    EXPECT_EQ(f.movies.getTicketPrice(-1), 0);
+    EXPECT_EQ(f.moviesView.priceBox, (std::map<int, std::string>{{0, "$7.50"}, {1, "$5.00"}, {2, "$.50"}}));
+    for (int s = 1; s <= 8; ++s) {
+        const showtime& slot = f.movies.showtimes[s];
+        EXPECT_EQ(slot.num, s);
+        EXPECT_EQ(slot.getMatinee(), s <= 2) << s;
+        EXPECT_EQ(f.moviesView.labelColour[s], s <= 2 ? 0xE0E0E0u : 0x80000005u) << s;
+        EXPECT_EQ(f.moviesView.labelCaption[s], "Slot " + std::to_string(s));
+        EXPECT_EQ(slot.getMyMovie(), 0);
+        EXPECT_EQ(slot.getAds(), 0);
+    }
+    ASSERT_EQ(f.moviesView.adsGrid.size(), 10u);
+    EXPECT_EQ(f.moviesView.adsGrid[0], (AdsGridRow{"Showtime", "# of ads", "Daily income", "Loss to popularity"}));
+    EXPECT_EQ(f.moviesView.adsGrid[9], (AdsGridRow{"Totals", "0", "$0", "0"}));
+}
+
+TEST_F(ShowtimeTest, SlotsAboveTheShowtimeCountAreNeverSetUpNorCounted) {
+    f.tuning.showtimes = 5;
+    f.movies.init();
+    for (int s = 6; s <= 8; ++s) {
+        EXPECT_EQ(f.movies.showtimes[s].num, 0);
+        EXPECT_EQ(f.movies.showtimes[s].getName(), "");
+        EXPECT_EQ(f.moviesView.labelCaption.count(s), 0u) << "the label keeps its caption";
+    }
+    f.movies.showtimes[6].ads = 4;
+    EXPECT_EQ(f.movies.getTotalAds(), 0);
+    f.movies.setAds(7, 2);
+    EXPECT_EQ(f.movies.showtimes[7].getAds(), 0) << "a slot that was not set up takes no ads";
+    f.movies.showtimes[6].toggleMatinee();
+    EXPECT_FALSE(f.movies.showtimes[6].getMatinee()) << "its label cannot be clicked";
+    EXPECT_TRUE(f.game.log().text().empty());
+    f.tuning.demandbase = 50;
+    f.own(f.film("Nowhere", 80));
+    f.movies.showtimes[6].setMyMovie(1);
+    f.movies.showtimes[6].doBusiness(300);
+    EXPECT_EQ(f.movies.showtimes[6].getTodaysTicketSales(), 0) << "a film in it sells nothing";
+    EXPECT_EQ(f.game.finances().incdepmovie, 0);
+}
+
+TEST_F(ShowtimeTest, AdsAreCappedPerSlotAndRefusedOverTheTotal) {
+    f.movies.init();
+    f.movies.showtimes[8].ads = 8;
+    f.movies.setAds(8, 5);
+    EXPECT_EQ(f.movies.showtimes[8].getAds(), 5) << "total 5";
+    f.movies.setAds(3, 50);
+    EXPECT_NE(f.game.log().text().find(
+                  "You are not allowed to show any more ads than you already are in your theater!"),
+              std::string::npos)
+        << "50 as entered counts towards the total";
+    EXPECT_EQ(f.movies.showtimes[3].getAds(), 0);
+    f.tuning.showtimeadsmaxtotal = 100;
+    f.movies.setAds(3, 50);
+    EXPECT_EQ(f.movies.showtimes[3].getAds(), 5);
+    EXPECT_EQ(f.movies.getTotalAds(), 10);
+    EXPECT_EQ(f.moviesView.adsGrid[3], (AdsGridRow{"Slot 3", "5", "$62.50", "15"}));
+    EXPECT_EQ(f.moviesView.adsGrid[9], (AdsGridRow{"Totals", "10", "$125", "30"}));
+    EXPECT_EQ(f.moviesView.adsLabel[3], "5");
+}
+
+TEST_F(ShowtimeTest, ARefusedTotalChangesNothing) {
+    f.movies.init();
+    f.movies.setAds(1, 5);
+    f.movies.setAds(2, 5);
+    f.movies.setAds(3, 1);
+    EXPECT_EQ(f.movies.getTotalAds(), 10);
+    EXPECT_EQ(f.movies.showtimes[3].getAds(), 0);
+    f.movies.setAds(9, 0);  // the grid's Totals row names no slot
+    EXPECT_EQ(f.movies.getTotalAds(), 10);
+}
+
+TEST_F(ShowtimeTest, NegativeAdsAreTakenAsNone) {
+    f.movies.init();
+    f.movies.setAds(4, 3);
+    f.movies.setAds(4, -7);
+    EXPECT_EQ(f.movies.showtimes[4].getAds(), 0);
+}
+
+TEST_F(ShowtimeTest, ClickingALabelTwiceSwitchesPricesBackAndSaysSo) {
+    f.movies.init();
+    f.movies.showtimes[5].toggleMatinee();
+    EXPECT_EQ(f.moviesView.labelColour[5], 0xE0E0E0u);
+    f.movies.showtimes[5].toggleMatinee();
+    EXPECT_EQ(f.moviesView.labelColour[5], 0x80000005u);
+    EXPECT_EQ(f.game.log().text(),
+              "\r\nSlot 5 is now at matinee prices\r\nSlot 5 is now at standard prices");
+}
+
+TEST_F(ShowtimeTest, TicketPriceKindsOutsideTheTableAreIgnored) {
+    f.movies.setTicketPrice(1, 12.5);
+    f.movies.setTicketPrice(3, 99);
+    EXPECT_EQ(f.movies.getTicketPrice(1), 12.5);
+    EXPECT_EQ(f.moviesView.priceBox, (std::map<int, std::string>{{1, "$12.50"}}));
+}
+
+}  // namespace
+}  // namespace kestrava::test
