@@ -9,11 +9,7 @@ namespace {
 // play with a film in every slot: nothing may fail on the way.
 TEST(BoxOfficeDays, TwoMonthsWithTheShippedContentRunCleanly) {
     BoxOfficeFixture f;
-    uint32_t state = 12345;
-    for (int i = 0; i < 20000; ++i) {
-        state = state * 1103515245u + 12345u;
-        f.random.script.push_back((state >> 8) / 16777216.0);
-    }
+    f.random.continueWith(12345);
     f.game.startup().Main("");
     ASSERT_EQ(f.program.ends, 0);
     ASSERT_GE(f.movies.databaseCount, 150);

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 
 #include "frame/Numbers.h"
 #include "support/Fakes.h"
@@ -17,7 +16,7 @@ struct StartupTest : ::testing::Test {
         f.game.loaderView.attach(loader);
         // Start-up draws for the catalogues, the applicants' looks and the
         // first releases; spread draws let each release find new entries quickly.
-        for (int i = 0; i < 40000; ++i) f.random.script.push_back(std::fmod(i * 0.618034, 1.0));
+        f.random.continueWith(1);
     }
 };
 

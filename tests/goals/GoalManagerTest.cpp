@@ -151,6 +151,7 @@ TEST_F(GoalManagerTest, PurchaseOfZeroIsMetOnceTheRentIsGone) {
 
 TEST_F(GoalManagerTest, NoDayStartsWhileTheWinScreenIsOpen) {
     play("funds", 0, 5);
+    f.random.continueWith(7);  // every subsystem's day step draws
     int16_t dayDuringScreen = -1;
     f.dialogs.whileOpen = [&](Screen) {
         f.game.calendar().nextDay();  // a timer tick

@@ -15,20 +15,32 @@
 
 namespace kestrava::test {
 
-// Replays a script of draws; running out of script is a test error.
+// Replays a script of draws; running out of script is a test error unless
+// the test asked for repeatable draws to follow (for runs of whole days,
+// where every subsystem draws).
 class ScriptedRandom : public Random {
 public:
     ScriptedRandom() = default;
     ScriptedRandom(std::initializer_list<double> values) : script(values) {}
     double next() override {
-        if (script.empty()) throw std::logic_error("ScriptedRandom ran out of values");
+        if (script.empty()) {
+            if (!afterScript_) throw std::logic_error("ScriptedRandom ran out of values");
+            *afterScript_ = *afterScript_ * 1103515245u + 12345u;
+            return (*afterScript_ >> 8) / 16777216.0;
+        }
         const double value = script.front();
         script.pop_front();
         return value;
     }
     void seedFromClock() override { ++seeded; }
+    // After the script, spread and repeatable draws from this seed.
+    void continueWith(uint32_t seed) { afterScript_ = seed; }
+
     std::deque<double> script;
     int seeded = 0;
+
+private:
+    std::optional<uint32_t> afterScript_;
 };
 
 // Answers questions from queues (Yes when a queue is empty) and records every box.
