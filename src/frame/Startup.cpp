@@ -62,6 +62,7 @@ void Startup::Main(const std::string& commandLine) {
     game_.concessions().init();
     status("loading movies database");
     game_.movies().loadMovieDatabase();
+    if (game_.program().ended()) return;
     status("loading employee database");
     game_.staff().loadEmployeeDatabase();
     status("loading arcade database and releasing some games");
