@@ -37,6 +37,8 @@ public:
 
     // The window whose visibility tells a first "Play !" from a later one.
     void setMainWindow(QWidget* main) { main_ = main; }
+    // The list position "Play !" applies: the clicked entry, -1 before any click.
+    int16_t selectedGoal() const { return clickedGoal_; }
     // The goal chooser: shown modally, returns when the window hides.
     void showModal();
 

@@ -1,11 +1,11 @@
 // Recording stand-ins for the sound players and the settings window's boxes.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
-#include "frame/FrameViews.h"
-#include "frame/Ports.h"
+#include "support/Fakes.h"
 
 namespace kestrava::test {
 
@@ -46,6 +46,21 @@ public:
     int16_t chkMusic() const override { return music; }
     int16_t chkTutor() const override { return tutor; }
     int16_t sound = 1, click = 1, music = 1, tutor = 1;
+};
+
+// A Game on fakes whose sound players record what they are told.
+struct UiGameFixture {
+    ScriptedRandom random;
+    ScriptedDialogs dialogs;
+    FakeProgram program;
+    MemorySettingsStore settings;
+    RecordingSound sound;
+    Game game{{random, dialogs, program, settings, sound}};
+
+    explicit UiGameFixture(std::filesystem::path folder = KESTRAVA_DATA_DIR) : program(std::move(folder)) {}
+    bool played(const std::string& call) const {
+        return std::find(sound.calls.begin(), sound.calls.end(), call) != sound.calls.end();
+    }
 };
 
 }  // namespace kestrava::test
