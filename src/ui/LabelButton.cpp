@@ -2,6 +2,8 @@
 
 #include <QMouseEvent>
 
+#include <utility>
+
 #include "ui/Twips.h"
 
 namespace kestrava::ui {
@@ -43,9 +45,9 @@ void LabelButton::mousePressEvent(QMouseEvent* event) {
     showLook(true);
 }
 
-// A double-click delivers its second press as a double-click event; it is
-// a press like any other for a label button.
-void LabelButton::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+// A double-click's second press arrives as a double-click event, which is no
+// press: no sound, no pressed look; its release still acts.
+void LabelButton::mouseDoubleClickEvent(QMouseEvent*) {}
 
 void LabelButton::mouseReleaseEvent(QMouseEvent* event) {
     showLook(false);
@@ -57,7 +59,11 @@ void LabelButton::mouseReleaseEvent(QMouseEvent* event) {
 
 namespace kestrava::ui {
 
+// A double-click is one click: the release that ends it does nothing more.
+void ClickLabel::mouseDoubleClickEvent(QMouseEvent*) { afterDoubleClick_ = true; }
+
 void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
+    if (std::exchange(afterDoubleClick_, false)) return;
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && action_) action_();
 }
 

@@ -64,10 +64,12 @@ public:
     void setAction(std::function<void()> action) { action_ = std::move(action); }
 
 protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     std::function<void()> action_;
+    bool afterDoubleClick_ = false;
 };
 
 }  // namespace kestrava::ui

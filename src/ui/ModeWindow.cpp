@@ -2,6 +2,8 @@
 
 #include <QMouseEvent>
 
+#include <utility>
+
 #include "frame/Numbers.h"
 #include "ui/Twips.h"
 
@@ -43,14 +45,19 @@ void ModeHeader::mouseMoveEvent(QMouseEvent* event) {
     window_.move(window_.x() + shift.x(), window_.y());
 }
 
+// A double-click is one click followed by the docking: its own release
+// clicks no more.
 void ModeHeader::mouseReleaseEvent(QMouseEvent* event) {
     drag_.release();
+    if (std::exchange(afterDoubleClick_, false)) return;
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         window_.headerClicked();
 }
 
 void ModeHeader::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) window_.headerDoubleClicked();
+    if (event->button() != Qt::LeftButton) return;
+    afterDoubleClick_ = true;
+    window_.headerDoubleClicked();
 }
 
 ModeWindow::ModeWindow(int16_t mode, const QString& caption, bool headerSwitches, QWidget* parent)

@@ -43,6 +43,7 @@ protected:
 private:
     ModeWindow& window_;
     WindowDrag drag_;
+    bool afterDoubleClick_ = false;
 };
 
 class ModeWindow : public QWidget {

@@ -57,6 +57,25 @@ TEST_F(LabelButtonTest, AnyReleaseActsWhereTheWindowSaysSo) {
     EXPECT_EQ(actions, 1);
 }
 
+TEST_F(LabelButtonTest, ADoubleClickActsTwiceButSoundsOnce) {
+    LabelButton* button = make(LabelButton::Press::LeftOnly);
+    doubleClick(button);
+    EXPECT_EQ(actions, 2);
+    EXPECT_EQ(sounds, 1);
+    EXPECT_FALSE(button->pressedLook());
+}
+
+TEST_F(LabelButtonTest, APlainClickControlActsOncePerClickOrDoubleClick) {
+    auto* label = new ui::ClickLabel("Sun", &window);
+    label->setAction([this] { ++actions; });
+    click(label, Qt::RightButton);
+    EXPECT_EQ(actions, 0);
+    doubleClick(label);
+    EXPECT_EQ(actions, 1);
+    click(label);
+    EXPECT_EQ(actions, 2);
+}
+
 TEST_F(LabelButtonTest, LooksChangeColoursOnPressAndRelease) {
     LabelButton* button = make(LabelButton::Press::LeftOnly);
     button->setLooks({0x000000, 0x00FFFF, false}, {0x404040, 0x00FFFF, false});

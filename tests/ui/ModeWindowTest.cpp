@@ -37,6 +37,7 @@ TEST_F(ModeWindowTest, DoubleClickDocksAgain) {
     doubleClick(window->header());
     EXPECT_TRUE(window->getGlued());
     EXPECT_EQ(aligned, 1);
+    EXPECT_EQ(switched, std::vector<int16_t>{3}) << "one click in a double-click";
 }
 
 TEST_F(ModeWindowTest, RightPressHidesAndKeepsTheGlue) {
