@@ -1,5 +1,6 @@
 #include "frame/frmLoader.h"
 
+#include <QCloseEvent>
 #include <QEventLoop>
 #include <QLabel>
 #include <QPainter>
@@ -125,6 +126,11 @@ void frmLoader::showModal() {
 void frmLoader::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
     if (chooser_) chooser_->quit();
+}
+
+void frmLoader::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    exit();
 }
 
 void frmLoader::paintEvent(QPaintEvent* event) {

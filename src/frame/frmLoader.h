@@ -51,6 +51,8 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    // Closed from outside, the window does what its "X" does.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void play();

@@ -55,6 +55,11 @@ TEST_F(frmLoaderTest, ExitEndsTheProgramOnlyBeforeTheFirstPlay) {
     EXPECT_FALSE(during.isVisible());
 }
 
+TEST_F(frmLoaderTest, ClosingTheWindowFromOutsideIsItsX) {
+    EXPECT_FALSE(loader.close());
+    EXPECT_EQ(f.program.ends, 1);
+}
+
 TEST_F(frmLoaderTest, AClickInTheGoalListSelectsThatGoal) {
     loader.clearGoals();
     for (const char* name : {"Free Play", "Rich", "Famous"}) loader.addGoal(name);
