@@ -139,6 +139,7 @@ void frmMain::buildSummary() {
         place(label, kDayLeft + day * kDayStep, kDayTop, kDayWidth, 255);
         label->setAction([this] { nextDay(); });
         lblDay[static_cast<std::size_t>(day)] = label;
+        paintDayLabel(day, Calendar::kOtherDayHeight, Calendar::kOtherDayColour);
     }
     lbcNextDay = new ui::ClickLabel(">", frameSummary);
     lbcNextDay->setAlignment(Qt::AlignCenter);
@@ -206,7 +207,10 @@ void frmMain::buildSummary() {
         lblHistory[static_cast<std::size_t>(month)] = cell;
         lblHistoryBar[static_cast<std::size_t>(month)] = bar;
         lblHistMonth[static_cast<std::size_t>(month)] = name;
+        // A new game stands in its first month until the calendar paints the cells.
+        paintMonthCell(month, month == 0 ? Calendar::kCurrentMonthColour : Calendar::kOtherMonthColour);
     }
+    lblYears->setText("0");
 }
 
 void frmMain::buildModes() {
