@@ -39,7 +39,7 @@ frmSettings::frmSettings(Game& game, QWidget* parent)
       game_(game) {
     setWindowTitle("Vistane - Settings");
     setFixedSize(ui::px(3255), ui::px(2385));
-    SSTab1 = new QTabWidget(this);
+    SSTab1 = new ui::Tabs(this);
     place(SSTab1, 60, 60, 3135, 2265);
 
     auto* sounds = new QWidget;

@@ -2,7 +2,7 @@
 #pragma once
 
 #include <QCheckBox>
-#include <QTabWidget>
+#include "ui/Tabs.h"
 #include <QWidget>
 
 #include "frame/FrameViews.h"
@@ -36,7 +36,7 @@ public:
     int16_t chkTutor() const override { return chkTutor_->value(); }
     void setChkTutor(int16_t value) override { chkTutor_->setValue(value); }
 
-    QTabWidget* SSTab1 = nullptr;
+    ui::Tabs* SSTab1 = nullptr;
     SwitchBox* box(const char* name) const;
 
 protected:
