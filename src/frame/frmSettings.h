@@ -2,10 +2,10 @@
 #pragma once
 
 #include <QCheckBox>
-#include "ui/Tabs.h"
 #include <QWidget>
 
 #include "frame/FrameViews.h"
+#include "ui/Tabs.h"
 
 namespace kestrava {
 
