@@ -350,7 +350,12 @@ void frmMain::showSpeed(int speed) {
     for (int i = 0; i < 4; ++i) flatOrRaised(imgSpeed[static_cast<std::size_t>(i)], i == speed);
 }
 
-void frmMain::runTimer(int intervalMs) { tmrGo.start(std::max(1, intervalMs)); }
+// A speed of 0 milliseconds or less in the tuning file leaves the timer off
+// rather than running days back to back.
+void frmMain::runTimer(int intervalMs) {
+    if (intervalMs <= 0) tmrGo.stop();
+    else tmrGo.start(intervalMs);
+}
 
 void frmMain::stopTimer() { tmrGo.stop(); }
 

@@ -62,6 +62,13 @@ TEST_F(frmMainTest, SpeedImagesAndTimerFollowSetSpeed) {
     }
 }
 
+TEST_F(frmMainTest, ASpeedWithoutAnIntervalLeavesTheTimerOff) {
+    f.game.tuning().gameSpeed[2] = 0;
+    EXPECT_EQ(speed(2), 2);
+    EXPECT_EQ(raisedImage(), 2);
+    EXPECT_FALSE(main.tmrGo.isActive());
+}
+
 TEST_F(frmMainTest, ClickingASpeedImageSetsThatSpeedWithAClick) {
     click(main.imgSpeed[1]);
     EXPECT_EQ(raisedImage(), 1);
