@@ -63,6 +63,13 @@ public:
     virtual ~SettingsWindowView() = default;
     // Reads the per-user settings into the window's boxes.
     virtual void getReg() {}
+    // The check boxes: 0 unchecked, 1 checked, 2 greyed; a switch is on only at 1.
+    virtual int16_t chkSound() const { return 1; }
+    virtual int16_t chkClick() const { return 1; }
+    virtual int16_t chkMusic() const { return 1; }
+    virtual int16_t chkTutor() const { return 1; }
+    // The advisor sets its box; a change runs the box's click action.
+    virtual void setChkTutor(int16_t /*value*/) {}
 };
 
 }  // namespace kestrava

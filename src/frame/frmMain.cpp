@@ -1,0 +1,393 @@
+#include "frame/frmMain.h"
+
+#include <QCloseEvent>
+#include <QDialog>
+#include <QMouseEvent>
+
+#include "frame/Game.h"
+#include "frame/frmLog.h"
+#include "frame/frmMenuFile.h"
+#include "frame/frmSettings.h"
+#include "ui/HelpViewer.h"
+#include "ui/Twips.h"
+
+namespace kestrava {
+
+using ui::LabelButton;
+using ui::place;
+using ui::px;
+
+namespace {
+
+constexpr const char* kModeCaptions[8] = {"Promos", "Employees", "Movies", "Arcade",
+                                          "Concessions", "Loans", "Graph", "Building"};
+constexpr const char* kDays[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+constexpr const char* kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                     "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+constexpr const char* kSpeedTips[4] = {"Pause", "Slow", "Medium", "Fast"};
+constexpr const char* kSummaryCaptions[13] = {
+    "Total Income: ", "Total Spent: ", "Profit/Loss: ", "Ticket Sales:  ", "Arcade Income:  ",
+    "Concession Income:  ", "Funds: ", "Promotions:  ", "Labor Costs:  ", "Movie Purchases:  ",
+    "Arcades:  ", "Concession:  ", "Loan Payment:  "};
+
+// Day strip and speed images, in twips inside the summary panel.
+constexpr int kDayLeft = 2700, kDayStep = 420, kDayWidth = 400, kDayTop = 600;
+constexpr int kMarkerTop = 990;
+constexpr int kSpeedLeft = 5760, kSpeedStep = 270, kSpeedSize = 240;
+
+void flatOrRaised(QLabel* label, bool raised) {
+    label->setFrameStyle(raised ? (QFrame::Panel | QFrame::Sunken) : (QFrame::Box | QFrame::Plain));
+    label->setLineWidth(raised ? 2 : 1);
+}
+
+}  // namespace
+
+frmMain::frmMain(Game& game, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), game_(game) {
+    setWindowTitle("Vistane");
+    ui::paint(this, 0xFF8080, 0x80000008);
+    resize(px(kWidth), px(3510));
+    buildTitle();
+
+    txtLog = new QPlainTextEdit(this);
+    txtLog->setReadOnly(true);
+    txtLog->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtLog->setToolTip("Double Click here to activate an expandable log window.");
+    txtLog->viewport()->installEventFilter(this);
+    place(txtLog, 60, 480, 6975, 960);
+
+    buildSummary();
+    buildModes();
+    connect(&tmrGo, &QTimer::timeout, this, [this] {
+        // A tick while a day step waits in one of its boxes starts nothing.
+        if (!game_.calendar().dayRunning()) game_.calendar().nextDay();
+    });
+}
+
+frmMain::~frmMain() { delete logWindow.data(); }
+
+void frmMain::buildTitle() {
+    lblHeader = new QLabel("Kestrava", this);
+    lblHeader->setObjectName("lblHeader");
+    lblHeader->setAlignment(Qt::AlignCenter);
+    lblHeader->setFrameStyle(QFrame::Box | QFrame::Plain);  // shpBorder
+    QFont title("Comic Sans MS");
+    title.setPointSize(12);
+    title.setBold(true);
+    lblHeader->setFont(title);
+    place(lblHeader, 60, 60, 6975, 375);
+    lblHeader->installEventFilter(this);
+
+    const char* captions[4] = {"File", "Help", "Goal", "Settings"};
+    const int lefts[4] = {120, 780, 1440, 5340};
+    const int widths[4] = {600, 600, 600, 900};
+    for (int i = 0; i < 4; ++i) {
+        auto* item = new LabelButton(captions[i], this, LabelButton::Press::LeftOnly);
+        item->setLook({0x80000005, 0x0000FF, false});
+        item->setClickSound([this] { game_.soundBoard().playClick(); });
+        item->setAction([this, i] { menu(i); });
+        place(item, lefts[i], 120, widths[i], 255);
+        lbcMenu[static_cast<std::size_t>(i)] = item;
+    }
+
+    lbcClose = new ui::ClickLabel("X", this);
+    lbcClose->setAlignment(Qt::AlignCenter);
+    ui::paintText(lbcClose, 0x0000FF);
+    QFont bold = lbcClose->font();
+    bold.setBold(true);
+    lbcClose->setFont(bold);
+    place(lbcClose, 6540, 90, 375, 315);
+    lbcClose->setAction([this] {
+        game_.soundBoard().playClick();
+        game_.startup().quitGame();
+    });
+}
+
+QLabel* frmMain::moneyRow(int index, const char* name, int left, int top, int captionWidth) {
+    auto* caption = new QLabel(kSummaryCaptions[index], frameSummary);
+    place(caption, left, top, captionWidth, 255);
+    lblSummary[static_cast<std::size_t>(index)] = caption;
+    auto* value = new QLabel(frameSummary);
+    value->setObjectName(name);
+    place(value, left + captionWidth, top, 800, 255);
+    return value;
+}
+
+void frmMain::buildSummary() {
+    frameSummary = new QGroupBox("Monthly Summary", this);
+    place(frameSummary, 60, kSummaryTop, 6975, kCollapsedHeight);
+
+    lblIncome = moneyRow(0, "lblIncome", 120, 240, 1200);
+    lblSpent = moneyRow(1, "lblSpent", 120, 480, 1200);
+    lblProfit = moneyRow(2, "lblProfit", 120, 720, 1200);
+    lblMyFunds = moneyRow(6, "lblMyFunds", 120, 960, 1200);
+
+    auto* rating = new QLabel("Theater Rating", frameSummary);
+    place(rating, 2700, 240, 1200, 255);
+    lblRatingBack = new QLabel(frameSummary);
+    lblRatingBack->setFrameStyle(QFrame::Box | QFrame::Plain);
+    place(lblRatingBack, 3900, 270, 2100, 195);
+    lblRatingBar = new QLabel(frameSummary);
+    place(lblRatingBar, 3900, 270, 0, 195);
+    lblRatingCaption = new QLabel(frameSummary);
+    place(lblRatingCaption, 6060, 240, 840, 255);
+
+    for (int day = 0; day < 7; ++day) {
+        auto* label = new ui::ClickLabel(kDays[day], frameSummary);
+        label->setAlignment(Qt::AlignCenter);
+        label->setFrameStyle(QFrame::Box | QFrame::Plain);
+        place(label, kDayLeft + day * kDayStep, kDayTop, kDayWidth, 255);
+        label->setAction([this] { nextDay(); });
+        lblDay[static_cast<std::size_t>(day)] = label;
+        paintDayLabel(day, Calendar::kOtherDayHeight, Calendar::kOtherDayColour);
+    }
+    lbcNextDay = new ui::ClickLabel(">", frameSummary);
+    lbcNextDay->setAlignment(Qt::AlignCenter);
+    lbcNextDay->setToolTip("Click here to advance to the next day");
+    place(lbcNextDay, kDayLeft, kMarkerTop, kDayWidth, 240);
+    lbcNextDay->setAction([this] { nextDay(); });
+
+    for (int speed = 0; speed < 4; ++speed) {
+        auto* image = new ui::ClickLabel(frameSummary);
+        const auto file = game_.program().folder() / "images" / ("speed" + std::to_string(speed) + ".png");
+        const QPixmap picture(QString::fromStdString(file.string()));
+        if (picture.isNull()) image->setText(QString(speed == 0 ? "||" : QString(speed, '>')));
+        else image->setPixmap(picture);
+        image->setAlignment(Qt::AlignCenter);
+        image->setToolTip(kSpeedTips[speed]);
+        flatOrRaised(image, false);
+        place(image, kSpeedLeft + speed * kSpeedStep, kDayTop, kSpeedSize, kSpeedSize);
+        image->setAction([this, speed] {
+            game_.soundBoard().playClick();
+            int16_t chosen = static_cast<int16_t>(speed);
+            game_.mainWindow().setSpeed(chosen);
+        });
+        imgSpeed[static_cast<std::size_t>(speed)] = image;
+    }
+
+    lbcExpand = new LabelButton(">>>", frameSummary, LabelButton::Press::LeftOnly);
+    lbcExpand->setLook({0xC0FFC0, 0x80000008, false});
+    lbcExpand->setToolTip("Expand details");
+    lbcExpand->setClickSound([this] { game_.soundBoard().playClick(); });
+    lbcExpand->setAction([this] { game_.mainWindow().expand(""); });
+    place(lbcExpand, 6120, 960, 720, 255);
+
+    // Below the line: shown only expanded (the panel's height clips it).
+    lneExpand = new QFrame(frameSummary);
+    lneExpand->setFrameShape(QFrame::HLine);
+    place(lneExpand, 60, 1275, 6855, 30);
+    lneExpand->hide();
+
+    auto* years = new QLabel("Years old", frameSummary);
+    place(years, 120, 1380, 1440, 255);
+    lblYears = new QLabel(frameSummary);
+    place(lblYears, 1680, 1380, 800, 255);
+    lblTicketSales = moneyRow(3, "lblTicketSales", 120, 1620, 1560);
+    lblArcadeSales = moneyRow(4, "lblArcadeSales", 120, 1860, 1560);
+    lblConcessionSales = moneyRow(5, "lblConcessionSales", 120, 2100, 1560);
+    lblDepPromo = moneyRow(7, "lblDepPromo", 2700, 1380, 1380);
+    lblDepLabor = moneyRow(8, "lblDepLabor", 2700, 1620, 1380);
+    lblDepMovie = moneyRow(9, "lblDepMovie", 2700, 1860, 1380);
+    lblDepArcades = moneyRow(10, "lblDepArcades", 4860, 1380, 1260);
+    lblDepConcessions = moneyRow(11, "lblDepConcessions", 4860, 1620, 1260);
+    lblDepLoan = moneyRow(12, "lblDepLoan", 4860, 1860, 1260);
+
+    auto* history = new QLabel("Rating History:", frameSummary);
+    place(history, 120, 2400, 1440, 255);
+    for (int month = 0; month < 12; ++month) {
+        const int left = 1560 + month * 440;
+        auto* cell = new QLabel(frameSummary);
+        cell->setFrameStyle(QFrame::Box | QFrame::Plain);
+        place(cell, left, 2340, 420, 360);
+        auto* bar = new QLabel(frameSummary);
+        place(bar, left + 60, 2700, 300, 0);  // drawn by the rating
+        auto* name = new QLabel(kMonths[month], frameSummary);
+        name->setAlignment(Qt::AlignCenter);
+        place(name, left, 2700, 420, 225);
+        lblHistory[static_cast<std::size_t>(month)] = cell;
+        lblHistoryBar[static_cast<std::size_t>(month)] = bar;
+        lblHistMonth[static_cast<std::size_t>(month)] = name;
+        // A new game stands in its first month until the calendar paints the cells.
+        paintMonthCell(month, month == 0 ? Calendar::kCurrentMonthColour : Calendar::kOtherMonthColour);
+    }
+    lblYears->setText("0");
+}
+
+void frmMain::buildModes() {
+    frameModes = new QGroupBox("Mode Selector", this);
+    place(frameModes, 60, kSummaryTop + kCollapsedHeight + 45, 6975, kModesHeight);
+    for (int mode = 0; mode < 8; ++mode) {
+        auto* button = new LabelButton(kModeCaptions[mode], frameModes, LabelButton::Press::LeftOnly);
+        button->setClickSound([this] { game_.soundBoard().playClick(); });
+        button->setAction([this, mode] { game_.mainWindow().switchMode(static_cast<int16_t>(mode)); });
+        QFont small = button->font();
+        small.setPointSizeF(small.pointSizeF() * 0.9);
+        button->setFont(small);
+        place(button, 60 + mode * 860, 240, 840, 255);
+        lbcMode[static_cast<std::size_t>(mode)] = button;
+    }
+}
+
+void frmMain::setModeForm(int mode, ui::ModeWindow* window) {
+    modeForms_[static_cast<std::size_t>(mode)] = window;
+    window->setSwitchMode([this](int16_t m) { game_.mainWindow().switchMode(m); });
+    window->setAlignForm([this] { alignForm(); });
+}
+
+void frmMain::alignForm() {
+    const int16_t mode = game_.mainWindow().currentMode;
+    if (mode < 0 || mode > 7) return;
+    ui::ModeWindow* window = modeForms_[static_cast<std::size_t>(mode)];
+    if (!window || !window->getGlued()) return;
+    window->move(x(), y() + height());
+    window->resize(width(), window->height());
+}
+
+void frmMain::menu(int index) {
+    switch (index) {
+        case 0: {
+            frmMenuFile menu(game_, this);
+            menu.move(x() + px(240), y() + px(450));
+            menu.exec();
+            break;
+        }
+        case 1:
+            if (!help_) help_ = new ui::HelpViewer(this);
+            help_->open(game_.program().folder() / "vistane.hlp");
+            help_->show();
+            help_->raise();
+            break;
+        case 2: game_.goals().showGoalInfo(); break;
+        case 3:
+            if (settings_) {
+                settings_->show();
+                settings_->raise();
+            }
+            break;
+        default: break;
+    }
+}
+
+void frmMain::nextDay() {
+    game_.soundBoard().playClick();
+    game_.calendar().nextDay();
+}
+
+void frmMain::openLogWindow() {
+    if (!logWindow) logWindow = new frmLog(game_);
+    logWindow->show();
+    logWindow->raise();
+    logWindow->activateWindow();
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == txtLog->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        openLogWindow();
+        return true;
+    }
+    if (watched != lblHeader) return QWidget::eventFilter(watched, event);
+    // Moving the window by its title; the docked mode window follows.
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
+        return QWidget::eventFilter(watched, event);
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (type == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) drag_.grab(mouse->position());
+    if (type == QEvent::MouseMove && drag_.dragging()) {
+        move(pos() + drag_.shift(mouse->position()));
+        alignForm();
+    }
+    if (type == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton) drag_.release();
+    return true;
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    game_.startup().quitGame();
+}
+
+void frmMain::showMoney(const MoneyLabels& m) {
+    const std::pair<QLabel*, const std::string*> rows[] = {
+        {lblIncome, &m.income},           {lblSpent, &m.spent},
+        {lblProfit, &m.profit},           {lblMyFunds, &m.funds},
+        {lblDepPromo, &m.depPromo},       {lblDepLabor, &m.depLabor},
+        {lblDepMovie, &m.depMovie},       {lblDepArcades, &m.depArcades},
+        {lblDepConcessions, &m.depConcessions}, {lblDepLoan, &m.depLoan},
+        {lblTicketSales, &m.ticketSales}, {lblArcadeSales, &m.arcadeSales},
+        {lblConcessionSales, &m.concessionSales}};
+    for (const auto& [label, text] : rows) label->setText(ui::qs(*text));
+}
+
+void frmMain::paintDayLabel(int day, int heightTwips, uint32_t colour) {
+    if (day < 0 || day > 6) return;
+    QLabel* label = lblDay[static_cast<std::size_t>(day)];
+    label->resize(label->width(), px(heightTwips));
+    ui::paint(label, colour, 0x80000008);
+}
+
+void frmMain::moveNextDayMarker(int day) {
+    if (day < 0 || day > 6) return;
+    lbcNextDay->move(lblDay[static_cast<std::size_t>(day)]->x(), lbcNextDay->y());
+}
+
+void frmMain::setNextDayCaption(const std::string& caption) { lbcNextDay->setText(ui::qs(caption)); }
+
+void frmMain::paintMonthCell(int month, uint32_t colour) {
+    if (month < 0 || month > 11) return;
+    ui::paint(lblHistory[static_cast<std::size_t>(month)], colour, 0x80000008);
+}
+
+void frmMain::setYears(const std::string& text) { lblYears->setText(ui::qs(text)); }
+
+void frmMain::clearLog() { txtLog->clear(); }
+
+void frmMain::appendLog(const std::string& text) {
+    txtLog->moveCursor(QTextCursor::End);
+    txtLog->insertPlainText(ui::fromCrLf(text));
+    txtLog->moveCursor(QTextCursor::End);
+}
+
+void frmMain::showSpeed(int speed) {
+    for (int i = 0; i < 4; ++i) flatOrRaised(imgSpeed[static_cast<std::size_t>(i)], i == speed);
+}
+
+// A speed of 0 milliseconds or less in the tuning file leaves the timer off
+// rather than running days back to back.
+void frmMain::runTimer(int intervalMs) {
+    if (intervalMs <= 0) tmrGo.stop();
+    else tmrGo.start(intervalMs);
+}
+
+void frmMain::stopTimer() { tmrGo.stop(); }
+
+void frmMain::layoutSummary(bool expanded) {
+    const int panel = expanded ? kExpandedHeight : kCollapsedHeight;
+    lneExpand->setVisible(expanded);
+    lbcExpand->setText(expanded ? "<<<" : ">>>");
+    frameSummary->resize(frameSummary->width(), px(panel));
+    const int modesTop = kSummaryTop + panel + 45;
+    frameModes->move(frameModes->x(), px(modesTop));
+    resize(width(), px(modesTop + kModesHeight + 75));
+    alignForm();
+}
+
+void frmMain::showMode(int mode) {
+    ui::ModeWindow* window = modeForms_[static_cast<std::size_t>(mode)];
+    if (window) {
+        window->show();
+        window->activateWindow();
+        window->setFocus();
+        window->raise();
+    }
+    alignForm();
+}
+
+void frmMain::setUpModeWindow(int mode, uint32_t colour) {
+    if (mode < 0 || mode > 7) return;
+    if (ui::ModeWindow* window = modeForms_[static_cast<std::size_t>(mode)]) {
+        window->setGlued(true);
+        window->setBackground(colour);
+    }
+    lbcMode[static_cast<std::size_t>(mode)]->setLook({colour, 0x80000008, false});
+}
+
+}  // namespace kestrava

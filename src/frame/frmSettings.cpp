@@ -1,0 +1,109 @@
+#include "frame/frmSettings.h"
+
+#include <QCloseEvent>
+#include <QVBoxLayout>
+
+#include "frame/Game.h"
+#include "frame/Numbers.h"
+#include "ui/Twips.h"
+
+namespace kestrava {
+
+using ui::place;
+
+SwitchBox::SwitchBox(const QString& caption, QWidget* parent) : QCheckBox(caption, parent) {
+    setCheckState(Qt::Checked);
+}
+
+int16_t SwitchBox::value() const {
+    switch (checkState()) {
+        case Qt::Unchecked: return 0;
+        case Qt::Checked: return 1;
+        default: return 2;
+    }
+}
+
+void SwitchBox::setValue(int16_t value) {
+    setCheckState(value == 1 ? Qt::Checked : value == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+}
+
+void SwitchBox::nextCheckState() { setCheckState(checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked); }
+
+namespace {
+constexpr const char* kApp = "vistane";
+}
+
+frmSettings::frmSettings(Game& game, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
+      game_(game) {
+    setWindowTitle("Vistane - Settings");
+    setFixedSize(ui::px(3255), ui::px(2385));
+    SSTab1 = new ui::Tabs(this);
+    place(SSTab1, 60, 60, 3135, 2265);
+
+    auto* sounds = new QWidget;
+    auto* soundsLayout = new QVBoxLayout(sounds);
+    chkSound_ = new SwitchBox("Sound Effects", sounds);
+    chkClick_ = new SwitchBox("Button clicks", sounds);
+    chkMusic_ = new SwitchBox("Music", sounds);
+    for (SwitchBox* box : {chkSound_, chkClick_, chkMusic_}) soundsLayout->addWidget(box);
+    soundsLayout->addStretch();
+    SSTab1->addTab(sounds, "Sounds");
+
+    auto* other = new QWidget;
+    auto* otherLayout = new QVBoxLayout(other);
+    chkTutor_ = new SwitchBox("Show Business Advisor", other);
+    otherLayout->addWidget(chkTutor_);
+    otherLayout->addStretch();
+    SSTab1->addTab(other, "Other");
+
+    chkSound_->setObjectName("chkSound");
+    chkClick_->setObjectName("chkClick");
+    chkMusic_->setObjectName("chkMusic");
+    chkTutor_->setObjectName("chkTutor");
+
+    // The click actions run on every change of a box, by the player or by the program.
+    connect(chkSound_, &QCheckBox::stateChanged, this, [this] { store("effects", chkSound_->value()); });
+    connect(chkClick_, &QCheckBox::stateChanged, this, [this] { store("click", chkClick_->value()); });
+    connect(chkMusic_, &QCheckBox::stateChanged, this, [this] {
+        store("music", chkMusic_->value());
+        if (chkMusic_->value() == 1) game_.soundBoard().startMusic();
+        else game_.soundBoard().stopMusic();
+    });
+    connect(chkTutor_, &QCheckBox::stateChanged, this, [this] {
+        if (chkTutor_->value() == 1) game_.tutor().startTutor();
+        else if (chkTutor_->value() == 0) game_.tutor().endTutor();
+    });
+}
+
+SwitchBox* frmSettings::box(const char* name) const { return findChild<SwitchBox*>(name); }
+
+// A stored text that is not 0, 1 or 2 (the store can be edited by hand) reads as off.
+int16_t frmSettings::stored(const char* section, const char* key) const {
+    const std::string text = game_.settings().read(kApp, section, key, "1");
+    try {
+        const int16_t value = numbers::toInt16Rounded(numbers::leadingNumber(text));
+        return value >= 0 && value <= 2 ? value : int16_t{0};
+    } catch (const RangeError&) {
+        return 0;
+    }
+}
+
+void frmSettings::store(const char* key, int16_t value) {
+    game_.settings().write(kApp, "sound", key, std::to_string(value));
+}
+
+void frmSettings::getReg() {
+    chkSound_->setValue(stored("sound", "effects"));
+    chkMusic_->setValue(stored("sound", "music"));
+    chkClick_->setValue(stored("sound", "click"));
+    chkTutor_->setValue(stored("other", "tutor"));
+}
+
+void frmSettings::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    hide();
+}
+
+}  // namespace kestrava

@@ -1,0 +1,19 @@
+// frmBuilding: the Building window, a mode window glued under the main window.
+#pragma once
+
+#include "ui/ModeWindow.h"
+
+namespace kestrava {
+
+class Game;
+
+class frmBuilding : public ui::ModeWindow {
+    Q_OBJECT
+public:
+    explicit frmBuilding(Game& game, QWidget* parent = nullptr);
+
+private:
+    Game& game_;
+};
+
+}  // namespace kestrava

@@ -1,0 +1,19 @@
+// frmLoans: the Loans window, a mode window glued under the main window.
+#pragma once
+
+#include "ui/ModeWindow.h"
+
+namespace kestrava {
+
+class Game;
+
+class frmLoans : public ui::ModeWindow {
+    Q_OBJECT
+public:
+    explicit frmLoans(Game& game, QWidget* parent = nullptr);
+
+private:
+    Game& game_;
+};
+
+}  // namespace kestrava

@@ -1,0 +1,90 @@
+#include "ui/Grid.h"
+
+#include <QHeaderView>
+
+#include "ui/Twips.h"
+
+namespace kestrava::ui {
+
+Grid::Grid(int cols, QWidget* parent) : QTableWidget(0, cols, parent), alignments_(cols, 0) {
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(px(240));
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(this, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
+        row_ = row;
+        if (onDoubleClick_) onDoubleClick_();
+    });
+}
+
+void Grid::Clear() {
+    for (int r = 0; r < rowCount(); ++r)
+        for (int c = 0; c < columnCount(); ++c)
+            if (QTableWidgetItem* cell = item(r, c)) cell->setText(QString());
+}
+
+void Grid::setRows(int rows) {
+    setRowCount(std::max(0, rows));
+    if (rowCount() == 0) fixedRows_ = 0;  // 0 rows removes the fixed ones too
+    restyle();
+}
+
+void Grid::setFixedRows(int fixed) {
+    fixedRows_ = std::clamp(fixed, 0, std::min(1, rowCount()));
+    restyle();
+}
+
+void Grid::setFixedCols(int fixed) {
+    fixedCols_ = std::clamp(fixed, 0, 1);
+    restyle();
+}
+
+void Grid::AddItem(const std::string& text, int index) {
+    const int row = (index < 0 || index > rowCount()) ? rowCount() : index;
+    insertRow(row);
+    const QStringList fields = qs(text).split('\t');
+    for (int c = 0; c < columnCount() && c < fields.size(); ++c) setItem(row, c, new QTableWidgetItem(fields[c]));
+    restyle();
+}
+
+void Grid::setColWidth(int col, int width) {
+    if (col >= 0 && col < columnCount()) setColumnWidth(col, px(std::max(0, width)));
+}
+
+void Grid::setColAlignment(int col, int alignment) {
+    if (col < 0 || col >= columnCount()) return;
+    alignments_[static_cast<std::size_t>(col)] = alignment;
+    restyle();
+}
+
+QString Grid::cellText(int row, int col) const {
+    const QTableWidgetItem* cell = item(row, col);
+    return cell ? cell->text() : QString();
+}
+
+Qt::Alignment Grid::alignmentOf(int col) const {
+    switch (alignments_[static_cast<std::size_t>(col)]) {
+        case 1: return Qt::AlignLeft | Qt::AlignVCenter;
+        case 5: return Qt::AlignHCenter | Qt::AlignBottom;
+        default: return Qt::AlignLeft | Qt::AlignTop;
+    }
+}
+
+// Fixed rows and columns look like headers and cannot be selected.
+void Grid::restyle() {
+    const QBrush fixedBack = palette().button();
+    for (int r = 0; r < rowCount(); ++r) {
+        for (int c = 0; c < columnCount(); ++c) {
+            QTableWidgetItem* cell = item(r, c);
+            if (!cell) setItem(r, c, cell = new QTableWidgetItem());
+            const bool fixed = r < fixedRows_ || c < fixedCols_;
+            cell->setBackground(fixed ? fixedBack : QBrush());
+            cell->setFlags(fixed ? Qt::ItemIsEnabled : Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            cell->setTextAlignment(alignmentOf(c));
+        }
+    }
+}
+
+}  // namespace kestrava::ui

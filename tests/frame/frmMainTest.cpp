@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include "frame/frmLog.h"
+#include "frame/frmMain.h"
+#include "support/UiFakes.h"
+#include "ui/Twips.h"
+#include "ui/WidgetTesting.h"
+
+namespace kestrava::test {
+namespace {
+
+using ui::px;
+
+struct frmMainTest : ::testing::Test {
+    UiGameFixture f;
+    frmMain main{f.game};
+    std::vector<std::unique_ptr<ui::ModeWindow>> windows;
+
+    frmMainTest() {
+        f.game.mainView.attach(main);
+        f.game.tuning().gameSpeed[1] = 2000;
+        f.game.tuning().gameSpeed[2] = 1000;
+        f.game.tuning().gameSpeed[3] = 400;
+        for (int16_t mode = 0; mode < 8; ++mode) {
+            windows.push_back(std::make_unique<ui::ModeWindow>(mode, "Mode", mode != 0 && mode != 5));
+            main.setModeForm(mode, windows.back().get());
+            main.setUpModeWindow(mode, 0xC0FFC0);
+        }
+        main.move(40, 30);
+    }
+    int16_t speed(int16_t value) {
+        f.game.mainWindow().setSpeed(value);
+        return value;
+    }
+    int raisedImage() const {
+        int raised = -1;
+        for (int i = 0; i < 4; ++i)
+            if (main.imgSpeed[static_cast<std::size_t>(i)]->frameShadow() == QFrame::Sunken) {
+                EXPECT_EQ(raised, -1) << "only one image looks pressed";
+                raised = i;
+            }
+        return raised;
+    }
+};
+
+TEST_F(frmMainTest, SpeedImagesAndTimerFollowSetSpeed) {
+    struct Step {
+        int16_t asked, effective;
+        int interval;  // 0: the timer is stopped
+    };
+    for (const Step& s : {Step{3, 3, 400}, Step{-1, 0, 0}, Step{-2, 3, 400}, Step{2, 2, 1000}, Step{0, 0, 0},
+                          Step{-2, 0, 0}}) {
+        EXPECT_EQ(speed(s.asked), s.effective) << s.asked;
+        EXPECT_EQ(raisedImage(), s.effective) << s.asked;
+        EXPECT_EQ(main.tmrGo.isActive(), s.interval != 0) << s.asked;
+        if (s.interval) {
+            EXPECT_EQ(main.tmrGo.interval(), s.interval);
+        }
+    }
+}
+
+TEST_F(frmMainTest, ASpeedWithoutAnIntervalLeavesTheTimerOff) {
+    f.game.tuning().gameSpeed[2] = 0;
+    EXPECT_EQ(speed(2), 2);
+    EXPECT_EQ(raisedImage(), 2);
+    EXPECT_FALSE(main.tmrGo.isActive());
+}
+
+TEST_F(frmMainTest, ClickingASpeedImageSetsThatSpeedWithAClick) {
+    click(main.imgSpeed[1]);
+    EXPECT_EQ(raisedImage(), 1);
+    EXPECT_EQ(main.tmrGo.interval(), 2000);
+    EXPECT_TRUE(f.played("play Click"));
+    click(main.imgSpeed[0], Qt::RightButton);
+    EXPECT_EQ(raisedImage(), 1) << "a right click is no click";
+}
+
+TEST_F(frmMainTest, ExpandLaysTheWindowOutInTwips) {
+    f.game.mainWindow().expand("false");
+    EXPECT_EQ(main.height(), px(3510));
+    EXPECT_EQ(main.frameSummary->height(), px(1275));
+    EXPECT_TRUE(main.lneExpand->isHidden());
+
+    click(main.lbcExpand);
+    EXPECT_EQ(main.height(), px(5190));
+    EXPECT_EQ(main.frameSummary->height(), px(2955));
+    EXPECT_EQ(main.frameModes->y(), px(1500 + 2955 + 45));
+    EXPECT_EQ(main.lbcExpand->text(), "<<<");
+    EXPECT_FALSE(main.lneExpand->isHidden());
+
+    click(main.lbcExpand);
+    EXPECT_EQ(main.height(), px(3510));
+    EXPECT_EQ(main.lbcExpand->text(), ">>>");
+}
+
+TEST_F(frmMainTest, SwitchModeShowsAndDocksTheWindowUnderTheMainWindow) {
+    f.game.mainWindow().switchMode(2);
+    ui::ModeWindow* movies = main.modeForm(2);
+    EXPECT_TRUE(movies->isVisible());
+    EXPECT_EQ(movies->pos(), QPoint(main.x(), main.y() + main.height()));
+    EXPECT_EQ(movies->width(), main.width());
+
+    f.game.mainWindow().switchMode(5);
+    EXPECT_TRUE(movies->isVisible()) << "the earlier window stays open";
+    EXPECT_TRUE(main.modeForm(5)->isVisible());
+}
+
+TEST_F(frmMainTest, DraggingTheTitleTakesTheDockedWindowAlong) {
+    f.game.mainWindow().switchMode(1);
+    ui::ModeWindow* staff = main.modeForm(1);
+    press(main.lblHeader, Qt::LeftButton, {100, 10});
+    moveTo(main.lblHeader, {130, 30});
+    release(main.lblHeader, Qt::LeftButton, {130, 30});
+    EXPECT_EQ(main.pos(), QPoint(70, 50));
+    EXPECT_EQ(staff->pos(), QPoint(70, 50 + main.height()));
+
+    // Un-docked by a press on its header, the window stays behind.
+    click(staff->header());
+    const QPoint apart = staff->pos();
+    press(main.lblHeader, Qt::LeftButton, {100, 10});
+    moveTo(main.lblHeader, {110, 10});
+    EXPECT_EQ(staff->pos(), apart);
+    release(main.lblHeader);
+    doubleClick(staff->header());
+    EXPECT_EQ(staff->pos(), QPoint(main.x(), main.y() + main.height()));
+}
+
+TEST_F(frmMainTest, HidingByTheHeaderAndShowingByTheModeButton) {
+    f.game.mainWindow().switchMode(3);
+    press(main.modeForm(3)->header(), Qt::RightButton);
+    EXPECT_FALSE(main.modeForm(3)->isVisible());
+    click(main.lbcMode[3]);
+    EXPECT_TRUE(main.modeForm(3)->isVisible());
+    EXPECT_EQ(f.game.mainWindow().currentMode, 3);
+}
+
+TEST_F(frmMainTest, DayLabelsAndTheMarkerAdvanceTheDayWithAClick) {
+    f.game.calendar().start();
+    const int16_t today = f.game.calendar().currentDay;
+    click(main.lblDay[6]);
+    EXPECT_EQ(f.game.calendar().currentDay, today + 1) << "any day label advances one day";
+    click(main.lbcNextDay);
+    EXPECT_EQ(f.game.calendar().currentDay, today + 2);
+    EXPECT_EQ(std::count(f.sound.calls.begin(), f.sound.calls.end(), "play Click"), 2);
+    EXPECT_EQ(main.lbcNextDay->x(), main.lblDay[static_cast<std::size_t>(today + 2)]->x());
+    EXPECT_EQ(main.lblDay[static_cast<std::size_t>(today + 2)]->height(), px(375));
+}
+
+TEST_F(frmMainTest, TheTimerAdvancesDays) {
+    f.game.calendar().start();
+    f.game.tuning().gameSpeed[3] = 5;
+    const int16_t today = f.game.calendar().currentDay;
+    speed(3);
+    QElapsedTimer waited;
+    waited.start();
+    while (f.game.calendar().currentDay == today && waited.elapsed() < 2000) QCoreApplication::processEvents();
+    speed(0);
+    EXPECT_NE(f.game.calendar().currentDay, today);
+}
+
+TEST_F(frmMainTest, CloseAsksAboutSavingAndMayBeCancelled) {
+    f.dialogs.answers = {Answer::Cancel};
+    click(main.lbcClose);
+    EXPECT_EQ(f.dialogs.questions, std::vector<std::string>{"Save your theater before quitting?"});
+    EXPECT_EQ(f.program.ends, 0);
+    f.dialogs.answers = {Answer::No};
+    click(main.lbcClose);
+    EXPECT_EQ(f.program.ends, 1);
+}
+
+TEST_F(frmMainTest, LogLinesAndTheLogWindow) {
+    f.game.log().logMessage("first");
+    EXPECT_EQ(main.txtLog->toPlainText(), "\nfirst");
+    mouse(main.txtLog->viewport(), QEvent::MouseButtonDblClick, Qt::LeftButton);
+    ASSERT_TRUE(main.logWindow);
+    EXPECT_TRUE(main.logWindow->isVisible());
+    f.game.log().logMessage("second");
+    EXPECT_EQ(main.logWindow->txtBigLog->toPlainText(), "\nsecond") << "new lines while it is visible";
+}
+
+TEST_F(frmMainTest, ModeButtonsTakeTheModeColours) {
+    main.setUpModeWindow(4, 0x0000FF);
+    EXPECT_EQ(main.lbcMode[4]->palette().color(QPalette::Window), QColor(255, 0, 0));
+    EXPECT_EQ(main.modeForm(4)->palette().color(QPalette::Window), QColor(255, 0, 0));
+    EXPECT_TRUE(main.modeForm(4)->getGlued());
+}
+
+}  // namespace
+}  // namespace kestrava::test

@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include "ui/Grid.h"
+#include "ui/Twips.h"
+#include "ui/WidgetTesting.h"
+
+namespace kestrava::test {
+namespace {
+
+TEST(GridTest, RebuildWithHeaderAndTabSeparatedRows) {
+    ui::Grid grid(3, nullptr);
+    grid.AddItem("old\trow\there");
+    grid.Clear();
+    EXPECT_EQ(grid.cellText(0, 0), "");
+    grid.setFixedRows(0);
+    grid.setRows(0);
+    grid.AddItem("Title\tPrice\tWeeks");
+    grid.AddItem("Moon Over Harbor\t$12,000\t3");
+    grid.AddItem("Short\t$1");
+    grid.AddItem("First", 1);
+    grid.setFixedRows(1);
+    grid.setColWidth(0, 2400);
+    grid.setColAlignment(1, 5);
+    EXPECT_EQ(grid.Rows(), 4);
+    EXPECT_EQ(grid.cellText(1, 0), "First");
+    EXPECT_EQ(grid.cellText(2, 1), "$12,000");
+    EXPECT_EQ(grid.cellText(3, 2), "") << "missing fields leave cells empty";
+    EXPECT_EQ(grid.FixedRows(), 1);
+    EXPECT_EQ(grid.columnWidth(0), ui::px(2400));
+    EXPECT_EQ(grid.item(2, 1)->textAlignment(), int(Qt::AlignHCenter | Qt::AlignBottom));
+    EXPECT_FALSE(grid.item(0, 0)->flags() & Qt::ItemIsSelectable) << "the header row is fixed";
+
+    grid.setRows(0);
+    EXPECT_EQ(grid.FixedRows(), 0) << "no rows, no fixed rows";
+}
+
+TEST(GridTest, DoubleClickReportsTheRow) {
+    ui::Grid grid(2, nullptr);
+    for (const char* row : {"a\tb", "c\td", "e\tf"}) grid.AddItem(row);
+    int handled = 0;
+    grid.setOnDoubleClick([&] { ++handled; });
+    grid.show();
+    const QRect cell = grid.visualItemRect(grid.item(2, 1));
+    mouse(grid.viewport(), QEvent::MouseButtonPress, Qt::LeftButton, cell.center());
+    mouse(grid.viewport(), QEvent::MouseButtonRelease, Qt::LeftButton, cell.center());
+    mouse(grid.viewport(), QEvent::MouseButtonDblClick, Qt::LeftButton, cell.center());
+    mouse(grid.viewport(), QEvent::MouseButtonRelease, Qt::LeftButton, cell.center());
+    EXPECT_EQ(handled, 1);
+    EXPECT_EQ(grid.Row(), 2);
+}
+
+}  // namespace
+}  // namespace kestrava::test

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include "ui/ModeWindow.h"
+#include "ui/WidgetTesting.h"
+
+namespace kestrava::test {
+namespace {
+
+using ui::ModeWindow;
+
+struct ModeWindowTest : ::testing::Test {
+    std::vector<int16_t> switched;
+    int aligned = 0;
+
+    std::unique_ptr<ModeWindow> make(int16_t mode, bool headerSwitches) {
+        auto window = std::make_unique<ModeWindow>(mode, "Test", headerSwitches);
+        window->setSwitchMode([this](int16_t m) { switched.push_back(m); });
+        window->setAlignForm([this] { ++aligned; });
+        window->setGlued(true);
+        window->move(100, 100);
+        window->show();
+        return window;
+    }
+};
+
+TEST_F(ModeWindowTest, LeftPressUnDocksEvenWithoutAMove) {
+    auto window = make(2, true);
+    press(window->header());
+    EXPECT_FALSE(window->getGlued());
+    release(window->header());
+    EXPECT_FALSE(window->getGlued());
+    EXPECT_EQ(switched, std::vector<int16_t>{2}) << "a click switches to the window's mode";
+}
+
+TEST_F(ModeWindowTest, DoubleClickDocksAgain) {
+    auto window = make(3, true);
+    doubleClick(window->header());
+    EXPECT_TRUE(window->getGlued());
+    EXPECT_EQ(aligned, 1);
+    EXPECT_EQ(switched, std::vector<int16_t>{3}) << "one click in a double-click";
+}
+
+TEST_F(ModeWindowTest, RightPressHidesAndKeepsTheGlue) {
+    auto window = make(4, true);
+    press(window->header(), Qt::RightButton);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(window->getGlued());
+    release(window->header(), Qt::RightButton);
+    EXPECT_TRUE(switched.empty());
+}
+
+TEST_F(ModeWindowTest, PromotionsAndLoansHeadersDoNotSwitch) {
+    auto window = make(5, false);
+    click(window->header());
+    EXPECT_TRUE(switched.empty());
+    EXPECT_FALSE(window->getGlued());
+}
+
+TEST_F(ModeWindowTest, DraggingTheHeaderMovesTheWindow) {
+    auto window = make(1, true);
+    press(window->header(), Qt::LeftButton, {10, 5});
+    moveTo(window->header(), {30, 12});
+    EXPECT_EQ(window->pos(), QPoint(120, 107));
+    release(window->header(), Qt::LeftButton, {30, 12});
+    moveTo(window->header(), {50, 50}, Qt::NoButton);
+    EXPECT_EQ(window->pos(), QPoint(120, 107)) << "no drag after the release";
+}
+
+TEST_F(ModeWindowTest, HeaderFollowsTheWindowWidth) {
+    auto window = make(1, true);
+    window->resize(600, 200);
+    EXPECT_EQ(window->header()->width(), 600 - 10);
+}
+
+}  // namespace
+}  // namespace kestrava::test
