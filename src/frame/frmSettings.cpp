@@ -1,6 +1,7 @@
 #include "frame/frmSettings.h"
 
 #include <QCloseEvent>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "frame/Game.h"
@@ -71,10 +72,8 @@ frmSettings::frmSettings(Game& game, QWidget* parent)
         if (chkMusic_->value() == 1) game_.soundBoard().startMusic();
         else game_.soundBoard().stopMusic();
     });
-    connect(chkTutor_, &QCheckBox::stateChanged, this, [this] {
-        if (chkTutor_->value() == 1) game_.tutor().startTutor();
-        else if (chkTutor_->value() == 0) game_.tutor().endTutor();
-    });
+    // The advisor keeps the box's value and runs its click action itself.
+    connect(chkTutor_, &QCheckBox::stateChanged, this, [this] { setChkTutor(chkTutor_->value()); });
 }
 
 SwitchBox* frmSettings::box(const char* name) const { return findChild<SwitchBox*>(name); }
@@ -98,7 +97,24 @@ void frmSettings::getReg() {
     chkSound_->setValue(stored("sound", "effects"));
     chkMusic_->setValue(stored("sound", "music"));
     chkClick_->setValue(stored("sound", "click"));
-    chkTutor_->setValue(stored("other", "tutor"));
+    setChkTutor(stored("other", "tutor"));
+}
+
+int16_t frmSettings::chkTutor() const { return game_.tutor().getTutorBox(); }
+
+void frmSettings::setChkTutor(int16_t value) {
+    game_.tutor().setTutorBox(value);
+    showTutorBox();
+}
+
+void frmSettings::showTutorBox() {
+    const QSignalBlocker quiet(chkTutor_);
+    chkTutor_->setValue(game_.tutor().getTutorBox());
+}
+
+void frmSettings::showEvent(QShowEvent* event) {
+    showTutorBox();  // the advisor may have switched itself off meanwhile
+    QWidget::showEvent(event);
 }
 
 void frmSettings::closeEvent(QCloseEvent* event) {

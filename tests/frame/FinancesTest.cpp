@@ -41,7 +41,9 @@ TEST_F(FinancesTest, PaymentWordsCountInTheirDepartmentWhateverTheCase) {
         const double counted = ledger.deppromo + ledger.deplabor + ledger.depmovie + ledger.deparcade +
                                ledger.depconcessions + ledger.deploan;
         EXPECT_EQ(counted, c.department ? 50 : 0) << c.word;
-        if (c.department) EXPECT_EQ(ledger.*c.department, 50) << c.word;
+        if (c.department) {
+            EXPECT_EQ(ledger.*c.department, 50) << c.word;
+        }
     }
 }
 

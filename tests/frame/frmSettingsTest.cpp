@@ -55,7 +55,8 @@ TEST_F(frmSettingsTest, StoredOffValuesRunTheClickActions) {
         EXPECT_EQ(g.settings.read("vistane", "sound", "effects", ""), written) << c.text;
         EXPECT_EQ(g.settings.read("vistane", "sound", "music", ""), written) << c.text;
         EXPECT_EQ(g.settings.read("vistane", "sound", "click", ""), written) << c.text;
-        EXPECT_EQ(g.settings.read("vistane", "other", "tutor", ""), c.text) << "the advisor writes its own key";
+        // The advisor's click action writes its key; for 2 there is none.
+        EXPECT_EQ(g.settings.read("vistane", "other", "tutor", ""), c.value == 2 ? c.text : written) << c.text;
         EXPECT_EQ(g.sound.calls, (std::vector<std::string>{"stop Music", "rewind Music"})) << c.text;
     }
 }

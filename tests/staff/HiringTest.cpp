@@ -131,7 +131,9 @@ TEST_F(HiringTest, AssigningUpAndDownFollowsExperience) {
         g.staff.assignPosition(1, c.p);
         EXPECT_EQ(person->job, c.accepted ? c.p : 5) << "position " << c.p;
         EXPECT_EQ(g.logged("Six: I'm too experienced for that position! No way!"), !c.accepted);
-        if (c.accepted && c.p != 5) EXPECT_EQ(g.staff.positionHolder(5), 0);
+        if (c.accepted && c.p != 5) {
+            EXPECT_EQ(g.staff.positionHolder(5), 0);
+        }
     }
 }
 

@@ -57,7 +57,10 @@ struct UiGameFixture {
     RecordingSound sound;
     Game game{{random, dialogs, program, settings, sound}};
 
-    explicit UiGameFixture(std::filesystem::path folder = KESTRAVA_DATA_DIR) : program(std::move(folder)) {}
+    // Window tests pin no draws: the days they advance draw freely but repeatably.
+    explicit UiGameFixture(std::filesystem::path folder = KESTRAVA_DATA_DIR) : program(std::move(folder)) {
+        random.continueWith(11);
+    }
     bool played(const std::string& call) const {
         return std::find(sound.calls.begin(), sound.calls.end(), call) != sound.calls.end();
     }
