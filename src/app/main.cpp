@@ -64,6 +64,7 @@ int main(int argc, char** argv) {
     dialogs.setScreen(Screen::GoalChooser, [&loader] { loader.showModal(); });
 
     game.mainView.attach(mainWindow);
+    game.ratingView.attach(mainWindow);
     game.loaderView.attach(loader);
     game.goalListView.attach(loader);
     game.settingsWindowView.attach(settingsWindow);

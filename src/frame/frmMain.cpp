@@ -31,9 +31,14 @@ constexpr const char* kSummaryCaptions[13] = {
     "Arcades:  ", "Concession:  ", "Loan Payment:  "};
 
 // Day strip and speed images, in twips inside the summary panel.
-constexpr int kDayLeft = 2700, kDayStep = 420, kDayWidth = 400, kDayTop = 600;
-constexpr int kMarkerTop = 990;
-constexpr int kSpeedLeft = 5760, kSpeedStep = 270, kSpeedSize = 240;
+// The strip sits under the rating bar; the marker stands at the foot of
+// today's (tall) label, in front of it.
+constexpr int kDayLeft = 2700, kDayStep = 420, kDayWidth = 400, kDayTop = 810;
+constexpr int kMarkerTop = 1065, kMarkerHeight = 195;
+constexpr int kSpeedLeft = 5820, kSpeedStep = 285, kSpeedSize = 240;
+// Rating history: twelve columns of 315 twips every 360, from 2100 to 2835.
+constexpr int kHistoryLeft = 60, kHistoryStep = 360, kHistoryWidth = 315;
+constexpr int kHistoryTop = 2100, kHistoryHeight = 735;
 
 void flatOrRaised(QLabel* label, bool raised) {
     label->setFrameStyle(raised ? (QFrame::Panel | QFrame::Sunken) : (QFrame::Box | QFrame::Plain));
@@ -103,13 +108,13 @@ void frmMain::buildTitle() {
     });
 }
 
-QLabel* frmMain::moneyRow(int index, const char* name, int left, int top, int captionWidth) {
+QLabel* frmMain::moneyRow(int index, const char* name, int left, int top, int captionWidth, int valueWidth) {
     auto* caption = new QLabel(kSummaryCaptions[index], frameSummary);
     place(caption, left, top, captionWidth, 255);
     lblSummary[static_cast<std::size_t>(index)] = caption;
     auto* value = new QLabel(frameSummary);
     value->setObjectName(name);
-    place(value, left + captionWidth, top, 800, 255);
+    place(value, left + captionWidth, top, valueWidth, 255);
     return value;
 }
 
@@ -123,15 +128,19 @@ void frmMain::buildSummary() {
     lblMyFunds = moneyRow(6, "lblMyFunds", 120, 960, 1200);
 
     auto* rating = new QLabel("Theater Rating", frameSummary);
-    place(rating, 2700, 240, 1200, 255);
+    rating->setAlignment(Qt::AlignCenter);
+    ui::paintText(rating, 0xFFFFC0);
+    place(rating, 2700, 240, 4275, 255);
     lblRatingBack = new QLabel(frameSummary);
     lblRatingBack->setFrameStyle(QFrame::Box | QFrame::Plain);
-    place(lblRatingBack, 3900, 270, 2100, 195);
+    ui::paint(lblRatingBack, 0x80000005, 0x80000008);
+    place(lblRatingBack, 2700, 540, 4275, 255);
     lblRatingBar = new QLabel(frameSummary);
-    place(lblRatingBar, 3900, 270, 0, 195);
+    ui::paint(lblRatingBar, 0x80FFFF, 0x80000008);
+    place(lblRatingBar, 2700, 540, 0, 255);
     lblRatingCaption = new QLabel(frameSummary);
-    place(lblRatingCaption, 6060, 240, 840, 255);
-
+    lblRatingCaption->setAlignment(Qt::AlignCenter);
+    place(lblRatingCaption, 2700, 540, 4275, 255);
     for (int day = 0; day < 7; ++day) {
         auto* label = new ui::ClickLabel(kDays[day], frameSummary);
         label->setAlignment(Qt::AlignCenter);
@@ -144,7 +153,7 @@ void frmMain::buildSummary() {
     lbcNextDay = new ui::ClickLabel(">", frameSummary);
     lbcNextDay->setAlignment(Qt::AlignCenter);
     lbcNextDay->setToolTip("Click here to advance to the next day");
-    place(lbcNextDay, kDayLeft, kMarkerTop, kDayWidth, 240);
+    place(lbcNextDay, kDayLeft, kMarkerTop, kDayWidth, kMarkerHeight);
     lbcNextDay->setAction([this] { nextDay(); });
 
     for (int speed = 0; speed < 4; ++speed) {
@@ -170,7 +179,7 @@ void frmMain::buildSummary() {
     lbcExpand->setToolTip("Expand details");
     lbcExpand->setClickSound([this] { game_.soundBoard().playClick(); });
     lbcExpand->setAction([this] { game_.mainWindow().expand(""); });
-    place(lbcExpand, 6120, 960, 720, 255);
+    place(lbcExpand, 5820, 1065, 1095, 195);
 
     // Below the line: shown only expanded (the panel's height clips it).
     lneExpand = new QFrame(frameSummary);
@@ -179,31 +188,35 @@ void frmMain::buildSummary() {
     lneExpand->hide();
 
     auto* years = new QLabel("Years old", frameSummary);
-    place(years, 120, 1380, 1440, 255);
+    place(years, 120, 1350, 1200, 255);
     lblYears = new QLabel(frameSummary);
-    place(lblYears, 1680, 1380, 800, 255);
-    lblTicketSales = moneyRow(3, "lblTicketSales", 120, 1620, 1560);
-    lblArcadeSales = moneyRow(4, "lblArcadeSales", 120, 1860, 1560);
-    lblConcessionSales = moneyRow(5, "lblConcessionSales", 120, 2100, 1560);
-    lblDepPromo = moneyRow(7, "lblDepPromo", 2700, 1380, 1380);
-    lblDepLabor = moneyRow(8, "lblDepLabor", 2700, 1620, 1380);
-    lblDepMovie = moneyRow(9, "lblDepMovie", 2700, 1860, 1380);
-    lblDepArcades = moneyRow(10, "lblDepArcades", 4860, 1380, 1260);
-    lblDepConcessions = moneyRow(11, "lblDepConcessions", 4860, 1620, 1260);
-    lblDepLoan = moneyRow(12, "lblDepLoan", 4860, 1860, 1260);
+    place(lblYears, 1320, 1350, 700, 255);
+    lblTicketSales = moneyRow(3, "lblTicketSales", 120, 1560, 1200, 720);
+    lblArcadeSales = moneyRow(4, "lblArcadeSales", 2040, 1350, 1620, 760);
+    lblConcessionSales = moneyRow(5, "lblConcessionSales", 2040, 1560, 1620, 760);
+    lblDepPromo = moneyRow(7, "lblDepPromo", 4440, 1350, 1380);
+    lblDepLabor = moneyRow(8, "lblDepLabor", 4440, 1590, 1380);
+    lblDepMovie = moneyRow(9, "lblDepMovie", 4440, 1830, 1380);
+    lblDepArcades = moneyRow(10, "lblDepArcades", 4440, 2070, 1380);
+    lblDepConcessions = moneyRow(11, "lblDepConcessions", 4440, 2310, 1380);
+    lblDepLoan = moneyRow(12, "lblDepLoan", 4440, 2550, 1380);
 
     auto* history = new QLabel("Rating History:", frameSummary);
-    place(history, 120, 2400, 1440, 255);
+    place(history, 60, 1800, 1635, 315);
+    auto* historyFrame = new QFrame(frameSummary);
+    historyFrame->setFrameStyle(QFrame::Box | QFrame::Plain);
+    place(historyFrame, kHistoryLeft, kHistoryTop, 4275, kHistoryHeight);
     for (int month = 0; month < 12; ++month) {
-        const int left = 1560 + month * 440;
+        const int left = kHistoryLeft + month * kHistoryStep;
         auto* cell = new QLabel(frameSummary);
-        cell->setFrameStyle(QFrame::Box | QFrame::Plain);
-        place(cell, left, 2340, 420, 360);
+        place(cell, left, kHistoryTop, kHistoryWidth, kHistoryHeight);
         auto* bar = new QLabel(frameSummary);
-        place(bar, left + 60, 2700, 300, 0);  // drawn by the rating
+        ui::paint(bar, RatingView::kHistoryResetColour, 0x80000008);
+        place(bar, left, kHistoryTop + kHistoryHeight, kHistoryWidth, 0);  // drawn by the rating
         auto* name = new QLabel(kMonths[month], frameSummary);
-        name->setAlignment(Qt::AlignCenter);
-        place(name, left, 2700, 420, 225);
+        name->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        name->setAttribute(Qt::WA_TranslucentBackground);
+        place(name, left, kHistoryTop, kHistoryWidth, kHistoryHeight);
         lblHistory[static_cast<std::size_t>(month)] = cell;
         lblHistoryBar[static_cast<std::size_t>(month)] = bar;
         lblHistMonth[static_cast<std::size_t>(month)] = name;
@@ -337,6 +350,23 @@ void frmMain::paintMonthCell(int month, uint32_t colour) {
 }
 
 void frmMain::setYears(const std::string& text) { lblYears->setText(ui::qs(text)); }
+
+void frmMain::updateRatingBar(int widthTwips, const std::string& caption) {
+    lblRatingBar->resize(px(std::max(widthTwips, 0)), lblRatingBar->height());
+    lblRatingCaption->setText(ui::qs(caption));
+}
+
+void frmMain::drawHistoryBar(int month, int top, int height, const std::string& tooltip) {
+    if (month < 0 || month > 11) return;
+    const int left = kHistoryLeft + month * kHistoryStep;
+    place(lblHistoryBar[static_cast<std::size_t>(month)], left, top, kHistoryWidth, std::max(height, 0));
+    lblHistMonth[static_cast<std::size_t>(month)]->setToolTip(ui::qs(tooltip));
+}
+
+void frmMain::colorHistoryBar(int month, uint32_t colour) {
+    if (month < 0 || month > 11) return;
+    ui::paint(lblHistoryBar[static_cast<std::size_t>(month)], colour, 0x80000008);
+}
 
 void frmMain::clearLog() { txtLog->clear(); }
 

@@ -12,6 +12,7 @@
 
 #include <array>
 
+#include "boxoffice/BoxOfficeViews.h"
 #include "frame/FrameViews.h"
 #include "ui/LabelButton.h"
 #include "ui/ModeWindow.h"
@@ -25,7 +26,7 @@ namespace ui {
 class HelpViewer;
 }
 
-class frmMain : public QWidget, public MainView {
+class frmMain : public QWidget, public MainView, public RatingView {
     Q_OBJECT
 public:
     static constexpr int kWidth = 7110;
@@ -52,6 +53,11 @@ public:
     void setNextDayCaption(const std::string& caption) override;
     void paintMonthCell(int month, uint32_t colour) override;
     void setYears(const std::string& text) override;
+
+    // The rating bar and the rating history.
+    void updateRatingBar(int widthTwips, const std::string& caption) override;
+    void drawHistoryBar(int month, int top, int height, const std::string& tooltip) override;
+    void colorHistoryBar(int month, uint32_t colour) override;
     void clearLog() override;
     void appendLog(const std::string& text) override;
     void showSpeed(int speed) override;
@@ -93,7 +99,7 @@ private:
     void buildTitle();
     void buildSummary();
     void buildModes();
-    QLabel* moneyRow(int index, const char* name, int left, int top, int captionWidth);
+    QLabel* moneyRow(int index, const char* name, int left, int top, int captionWidth, int valueWidth = 800);
     void menu(int index);
     void nextDay();
     void openLogWindow();
