@@ -188,5 +188,21 @@ TEST_F(frmMainTest, ModeButtonsTakeTheModeColours) {
     EXPECT_TRUE(main.modeForm(4)->getGlued());
 }
 
+TEST_F(frmMainTest, RatingBarAndHistoryFollowTheRating) {
+    f.game.ratingView.attach(main);
+    int16_t month = 4;
+    f.game.calendar().currentMonth = month;
+    f.game.rating().currentRating = 57;
+    f.game.rating().updateRatingBar();
+    EXPECT_EQ(main.lblRatingBar->width(), px(4275 * 57 / 100));
+    EXPECT_EQ(main.lblRatingCaption->text(), "57 %");
+    f.game.rating().drawHistoryBar(month, "");
+    QLabel* bar = main.lblHistoryBar[4];
+    EXPECT_EQ(bar->y(), px(2409));
+    EXPECT_EQ(bar->height(), px(426));
+    EXPECT_EQ(bar->x(), px(60 + 360 * 4));
+    EXPECT_EQ(main.lblHistMonth[4]->toolTip(), "57%");
+}
+
 }  // namespace
 }  // namespace kestrava::test
