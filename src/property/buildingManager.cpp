@@ -141,7 +141,7 @@ void buildingManager::remodel() {
     if (game_.finances().spend(remodelcost, "")) {
         seating = newSeats;
         calcRemodelCost();
-        const double raised = condition + numbers::roundHalfEven(tuning.buildingremodelcondition);
+        const double raised = numbers::roundHalfEven(condition + tuning.buildingremodelcondition);
         condition = numbers::saturateInt16(raised > 100 ? 100 : raised);
         game_.log().logMessage("Theater remodelled, you now have a seating capacity of " + shownNumber(seating) +
                                    " and your building condition has been increased to " +

@@ -202,6 +202,25 @@ TEST_F(BuildingTest, RemodelAddsSeatsUpToTheMaximum) {
     EXPECT_EQ(f.buildingView.refreshes, refreshes);
 }
 
+TEST_F(BuildingTest, RemodelRoundsTheRaisedConditionHalfToEven) {
+    struct Case {
+        int16_t before;
+        double added;
+        int16_t after;
+    };
+    // The sum is rounded, not the points added: an odd condition plus a half goes up.
+    const std::vector<Case> cases = {{81, 12.5, 94}, {80, 12.5, 92}, {79, 0.5, 80}, {78, 0.5, 78},
+                                     {-3, 2.5, 0}, {99, 1.5, 100}, {95, 10, 100}};
+    for (const auto& c : cases) {
+        building.condition = c.before;
+        building.seating = 100;
+        tuning.buildingremodelcondition = c.added;
+        money.setFunds(100000);
+        building.remodel();
+        EXPECT_EQ(building.getCondition(), c.after) << c.before << " + " << c.added;
+    }
+}
+
 TEST_F(BuildingTest, RemodelRefusedWithoutTheMoneyAndDoesNotRepair) {
     money.setFunds(500);
     building.remodel();
