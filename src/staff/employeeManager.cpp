@@ -383,12 +383,18 @@ void employeeManager::savePositions(LineWriter& out) {
 
 void employeeManager::loadPositions(LineReader& in) {
     int16_t block = 0;
-    while (!in.atEnd()) {
-        const std::string line = in.readLine();
-        if (isClosingLine(line)) return;
-        if (numbers::toLower(line) != "<position>") continue;
-        if (++block > kPositions) throw LoadError("more than seven position blocks");
-        positions[block].loadSelf(in);
+    try {
+        while (!in.atEnd()) {
+            const std::string line = in.readLine();
+            if (isClosingLine(line)) return;
+            if (numbers::toLower(line) != "<position>") continue;
+            if (++block > kPositions) throw LoadError("more than seven position blocks");
+            positions[block].loadSelf(in);
+        }
+    } catch (...) {
+        // The load ends here; the chart must still show the wages read so far.
+        updatePositionChart();
+        throw;
     }
 }
 
@@ -403,30 +409,37 @@ void employeeManager::loadEmployees(LineReader& in) {
     while (numEmps > 0) removeEmployee(1, "");
     monthsSinceRaise = 0;
     minWage = game_.tuning().minwage;
-    while (!in.atEnd()) {
-        const std::string line = in.readLine();
-        const std::string lower = numbers::toLower(line);
-        if (lower == "</emps>") break;
-        if (lower == "<employee>") {
-            if (numEmps == INT16_MAX) throw LoadError("too many employees");
-            auto person = std::make_shared<employee>(game_);
-            employees.push_back(person);
-            ++numEmps;
-            // The holder is registered once the block is read, so that a
-            // one-day fill-in never takes the position from its holder; a
-            // block cut short still registers what it had.
-            try {
-                person->loadSelf(in, numEmps);
-            } catch (...) {
+    try {
+        while (!in.atEnd()) {
+            const std::string line = in.readLine();
+            const std::string lower = numbers::toLower(line);
+            if (lower == "</emps>") break;
+            if (lower == "<employee>") {
+                if (numEmps == INT16_MAX) throw LoadError("too many employees");
+                auto person = std::make_shared<employee>(game_);
+                employees.push_back(person);
+                ++numEmps;
+                // The holder is registered once the block is read, so that a
+                // one-day fill-in never takes the position from its holder; a
+                // block cut short still registers what it had.
+                try {
+                    person->loadSelf(in, numEmps);
+                } catch (...) {
+                    person->updateJob();
+                    throw;
+                }
                 person->updateJob();
-                throw;
+                continue;
             }
-            person->updateJob();
-            continue;
+            std::string key, value;
+            if (splitKeyValue(line, key, value) && numbers::toLower(key) == "minwage")
+                minWage = numbers::leadingNumber(value);
         }
-        std::string key, value;
-        if (splitKeyValue(line, key, value) && numbers::toLower(key) == "minwage")
-            minWage = numbers::leadingNumber(value);
+    } catch (...) {
+        // The load ends here; the window must still show the staff read so far.
+        updateCandidateList();
+        updatePositionChart();
+        throw;
     }
     updateCandidateList();
     updatePositionChart();

@@ -57,10 +57,14 @@ TEST_F(StaffDayTest, SicknessRollAgainstReliability) {
         int16_t rel;
         int roll;
         bool sick;
+        double chance = 10;
     };
-    const Case cases[] = {{10, 100, false}, {8, 80, false}, {8, 81, true}, {0, 1, true}};
+    // 5 x 8.5 = 42.5 and 3 x 14.5 = 43.5 round half to even: 42 and 44.
+    const Case cases[] = {{10, 100, false}, {8, 80, false},      {8, 81, true},
+                          {0, 1, true},     {5, 43, true, 8.5}, {3, 44, false, 14.5}};
     for (const auto& c : cases) {
         StaffFixture g;
+        g.game.tuning().emprelchance = c.chance;
         auto person = g.addStaff("Pat", 1, c.rel, 5);
         g.random.script = {draw(c.roll)};
         EXPECT_EQ(person->amIsick(), c.sick) << "reliability " << c.rel << ", roll " << c.roll;
@@ -225,6 +229,37 @@ TEST_F(StaffDayTest, AnOnCallEmployeeWithoutWorkGetsAngryOnAStrictlyLowRoll) {
         person->nextDay();
         EXPECT_EQ(person->anger, anger) << "roll " << roll;
         EXPECT_TRUE(f.random.script.empty());
+    }
+}
+
+TEST_F(StaffDayTest, TheNeedForWorkComparesTheShareOfPaidDaysWithARoundedDownThreshold) {
+    struct Case {
+        int32_t daysworked;
+        int roll;
+        int anger;
+    };
+    // Ambition 5 x 13.5 = 67.5 gives the threshold 67; the day counted first
+    // makes 101 days employed.
+    const Case cases[] = {
+        {67, 66, 4},  // 6700 / 101 = 66.3: below
+        {68, 1, 0},   // 6800 / 101 = 67.3: not below
+        {0, 67, 0},   // the roll must be strictly below 67
+        {0, 66, 4},
+    };
+    for (const auto& c : cases) {
+        StaffFixture g;
+        math& m = g.game.tuning();
+        m.empprobation = 1;
+        m.empambchance = 13.5;
+        m.empexpoverlimit = 0;  // no experience draws
+        m.empoverqualifiedquitchance = 0;
+        auto person = g.addStaff("Idle", 2, 10, 5);
+        person->daysemployed = 100;
+        person->daysworked = c.daysworked;
+        g.random.script = {draw(c.roll), draw(1)};  // need for work, over-qualification
+        person->nextDay();
+        EXPECT_EQ(person->anger, c.anger) << c.daysworked << " days worked, roll " << c.roll;
+        EXPECT_TRUE(g.random.script.empty());
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "frame/Numbers.h"
@@ -162,6 +163,26 @@ TEST_F(StaffSavedGameTest, ReadErrorsEndTheLoad) {
 
     EXPECT_THROW(loadStaff(f.staff, "<emps>\n<employee>\nname=High\njob=8\n</employee>\n</emps>\n"), LoadError);
     EXPECT_EQ(f.staff.employees[1]->job, 0);
+}
+
+TEST_F(StaffSavedGameTest, AReadErrorStillRedrawsTheWindowWithWhatWasRead) {
+    std::string eightBlocks = "<positions>\n";
+    for (int i = 0; i < 8; ++i) eightBlocks += "<position>\nwage=9\n</position>\n";
+    const std::string cases[] = {
+        "<emps>\n<employee>\nname=Far\nexp=40000\n</employee>\n</emps>\n",
+        "<emps>\n<employee>\nname=High\njob=8\n</employee>\n</emps>\n",
+        eightBlocks,
+    };
+    for (const std::string& text : cases) {
+        StaffFixture g;
+        EXPECT_ANY_THROW(loadStaff(g.staff, text));
+        const auto& calls = g.view.calls;
+        ASSERT_GE(calls.size(), 2u) << text;
+        EXPECT_EQ(std::vector<std::string>(calls.end() - 2, calls.end()), (std::vector<std::string>{"chart", "grid"}))
+            << text;
+        const bool staffSection = text.rfind("<emps>", 0) == 0;
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "candidates"), staffSection ? 1 : 0) << text;
+    }
 }
 
 TEST_F(StaffSavedGameTest, TheContainerCarriesBothSections) {
