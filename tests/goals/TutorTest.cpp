@@ -100,6 +100,92 @@ TEST_F(TutorTest, EveryPageHasItsText) {
         << "a doubled ampersand shows as one";
 }
 
+// Every fixed page begins with its own words; the short ones are those words
+// and nothing more.
+TEST_F(TutorTest, FixedPagesBeginWithTheirWords) {
+    struct Case {
+        int16_t page;
+        std::string begins;
+        bool whole;
+    };
+    const std::vector<Case> cases = {
+        {1, "Hi, I'm your advisor!", false},
+        {2, "The first thing you're going to need to do is hire some employees.", false},
+        {3, "As you can see all of our positions are empty", false},
+        {4, "Here is the list of available candidates for today.", false},
+        {5, "The 'Experience' Column shows you what position", false},
+        {6, "If the 'Experience' Column is shown in red", false},
+        {7, "The 'Reliability' Column shows you how likely", false},
+        {8, "The 'Ambition' Column shows you how ambitious", false},
+        {9, "Go ahead and hire the best candidates for today", false},
+        {10, "Don't worry if you cannot fill all of your positions in one day.", false},
+        {11, "To advance to the next day click any one of the 'Days'", false},
+        {12, "New candidates are now available", false},
+        {13, "Are all of your positioned filled?", false},
+        {14, "Sometimes even a reliable employee may call in sick", false},
+        {15, "If you want to hire an 'On-Call' employee", false},
+        {17, "Okay, we've got our staff set up", false},
+        {18, "Your theater is not showing any movies right now", false},
+        {19, "These are the movies that are available to buy from your distributor.", false},
+        {20, "As you can see the more popular a movie is the more it will cost you.", false},
+        {21, "Go ahead and buy a movie now", false},
+        {22, "As you saw the movie was removed from the list", false},
+        {23, "You will see the movie in the list at the bottom of the form", false},
+        {24, "Just because you bought the movie doesn't mean you're showing it.", false},
+        {25, "If you show one movie in more than one showtime", false},
+        {27, "More people want to watch movies in the evening", false},
+        {29, "Now, let's start showing that new movie you bought", false},
+        {30, "Before you proceed be careful of your current 'Funds' level", false},
+        {31, "Okay, leave some showtimes empty for other movies", false},
+        {32, "Now click, again, on the 'Current Shows' tab", false},
+        {33, "All set?", false},
+        {34, "Remember you can advance a day by clicking on any 'Day' from the main form", false},
+        {36, "Click on the 'Expand details' button", false},
+        {38, "At that time you will be charged some monthly fees.", false},
+        {39, "You do not own your building, you are renting it.", false},
+        {41, "Usually expenses increase a little every year", false},
+        {42, "This is the only monthly expense you *have* to pay", false},
+        {43, "What kind of theater would you have without junk food right?", false},
+        {44, "Here you can see how much of each consession you have in stock.", false},
+        {45, "You can change how much of each item you buy", false},
+        {46, "As you can see your total monthly expense for concessions has gone up.", false},
+        {47, "Now click on the 'Loans' mode.", true},
+        {48, "The local bank will help you out", false},
+        {49, "If you want to get your interest rate down", false},
+        {50, "Every time you make a monthly payment on your loan", false},
+        {52, "But keep in mind, the longer the loan the more interest you will pay over time.", false},
+        {53, "Also, if you have a better credit score", false},
+        {54, "You may want to consider carrying a debt with the bank", false},
+        {55, "Moving on, some times loitering customers can be profitable to you", false},
+        {56, "This is the empty room that will become your arcade.", false},
+        {57, "Here is a list of games that you can buy.", false},
+        {58, "Like a movie, a game's popularity will go down over time", false},
+        {59, "Go ahead and buy a game.", true},
+        {60, "You can click & drag the cabinet", false},  // "&&" shows as one
+        {61, "You can change the name of it in the blue box at the top", false},
+        {62, "The price should be, somewhat, relative to it's popularity.", false},
+        {63, "As the popularity drops over time, you should drop the play price", false},
+        {64, "Go ahead and buy one more game, I want to show you a trick.", true},
+        {65, "Now that you have two games I can show you this.", false},
+        {66, "If you want to keep the cabinet behind the others while you drag it", false},
+        {67, "Okay, now you need to get the word out about your theater!", false},
+        {68, "You can buy promotions through various media to get the word out.", false},
+        {70, "The promotions will cost you each day but it's worth it!", false},
+        {71, "Click on the 'Graph' mode.", true},
+        {72, "Here you can see how you're doing (financially) over time.", false},
+        {73, "You may need to buy newer, more popular movies", false},
+        {74, "These tips I gave you are just the basics", false},
+        {75, "If, however, you are unhappy with the math of this game at all", false},
+        {76, "Also, check out the help document for more details about how to play Kestrava!", true},
+        {77, "Good luck!", true},
+    };
+    for (const auto& c : cases) {
+        const std::string text = tutor().pageText(c.page);
+        if (c.whole) EXPECT_EQ(text, c.begins) << c.page;
+        else EXPECT_EQ(text.rfind(c.begins, 0), 0u) << c.page << ": " << text;
+    }
+}
+
 TEST_F(TutorTest, WeekAndMonthPages) {
     struct Case {
         int16_t week, month;
