@@ -22,7 +22,11 @@ std::string plainDigits(int16_t value) { return digitsOnly(std::to_string(value)
 
 }  // namespace
 
-void Concession::inflate() { cost = game_.tuning().inflation * 0.01 * cost + cost; }
+void Concession::inflate() {
+    cost = game_.tuning().inflation * 0.01 * cost + cost;
+    // The unit cost and the monthly cost on both tabs follow the base cost.
+    updateMyListing();
+}
 
 void Concession::nextDay() {
     todaysprofit = 0;
@@ -58,6 +62,8 @@ void Concession::nextMonth() {
     lastmonthsales = thismonthsales;
     thismonthsales = 0;
     lastmonthincome = 0;
+    // The stock tab shows last month's sales.
+    buildTables();
 }
 
 void Concession::sell() {

@@ -125,6 +125,8 @@ void arcade::nextMonth() {
         Pop = saturateInt16(Pop - drawn(game_, tuning.arcadepopdropmax, tuning.arcadepopdropmin));
     if (Pop < Classic) Pop = Classic;
     cost = product16(Pop, tuning.arcadepricemod);
+    // Age, popularity and market value have changed under an open panel.
+    if (detailsShowMe()) showDetails();
 }
 
 void arcade::makeCabinet() {

@@ -245,9 +245,11 @@ void arcadeManager::loadSelf(LineReader& in) {
             buyGames_.push_back(game);
             game->loadSelf(in);
         } else if (line == "<arcade_my>") {
+            // Taken into the room only once its record has been read, so that
+            // a broken file never leaves a machine without its cabinet.
             auto machine = std::make_shared<arcade>(game_);
-            myGames_.push_back(machine);
             machine->loadSelf(in);
+            myGames_.push_back(machine);
             // Cabinets are numbered by place in the room, whatever an edited file says.
             machine->setNum(static_cast<int16_t>(myGames_.size()));
             machine->makeCabinet();

@@ -402,6 +402,7 @@ TEST_F(ArcadeTest, MonthAgesOwnedMachinesTowardsTheirClassicLevel) {
     f.tuning().arcadenewgamespermonth = 1;
     f.random.script = {(4 - 0.5) / 4};  // the release draws Game4
     f.random.script.push_back(0.999);   // Game1 loses 5
+    room.showDetails(1);
     room.nextMonth();
     EXPECT_EQ(aging.Age, 1);
     EXPECT_EQ(aging.Pop, 35);
@@ -410,6 +411,10 @@ TEST_F(ArcadeTest, MonthAgesOwnedMachinesTowardsTheirClassicLevel) {
     EXPECT_EQ(classic.cost, 55 * 50);
     EXPECT_EQ(offered.Age, 0) << "games on offer do not age";
     EXPECT_TRUE(f.random.script.empty());
+    EXPECT_EQ(f.arcadeView.details.num, 1);
+    EXPECT_EQ(f.arcadeView.details.age, "1 months") << "the open panel follows the aging";
+    EXPECT_EQ(f.arcadeView.details.popularity, "35");
+    EXPECT_EQ(f.arcadeView.details.value, "$1,750");
 }
 
 TEST_F(ArcadeTest, SellingPaysTheMarketValueAndClosesTheGap) {
@@ -548,6 +553,7 @@ TEST_F(ArcadeTest, ReadingReplacesTheRoomAndKeepsThePanelHonest) {
     std::istringstream tooBig("<arcade_my>\r\nAge=40000\r\n</arcade_my>\r\n</arcades>\r\n");
     LineReader badReader(tooBig);
     EXPECT_THROW(room.loadSelf(badReader), RangeError);
+    EXPECT_EQ(f.arcadeView.cabinets.size(), room.myGames().size()) << "every machine in the room has its cabinet";
 }
 
 }  // namespace

@@ -204,6 +204,7 @@ TEST_F(ConcessionTest, MonthShowsTheEndedMonthsIncomeThenRollsTheCounters) {
     EXPECT_EQ(stand.item(0).thismonthsales, 0);
     EXPECT_EQ(stand.item(0).lastmonthincome, 0);
     EXPECT_EQ(stand.item(0).stock, 19);
+    EXPECT_EQ(f.concessionsView.stockRows[0].lastMonthSales, "1") << "the stock tab shows the ended month";
 }
 
 TEST_F(ConcessionTest, StockStopsAtTheSixteenBitLimitAndOnlyWhatFitsIsPaid) {
@@ -272,6 +273,9 @@ TEST_F(ConcessionTest, YearRaisesBaseCostsButNotPrices) {
     stand.inflate();
     EXPECT_DOUBLE_EQ(stand.item(0).cost, 1.1);
     EXPECT_EQ(stand.item(0).price, 3);
+    EXPECT_EQ(f.concessionsView.stockRows[0].costPerItem, "$1.10");
+    EXPECT_EQ(f.concessionsView.priceRows[0].myCost, "$1.35");
+    EXPECT_EQ(f.concessionsView.totalMonthlyCost, "$55");
 }
 
 void load(ConcessionManager& stand, const std::string& text) {
