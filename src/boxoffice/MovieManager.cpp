@@ -92,8 +92,9 @@ void MovieManager::addCatalogueFilm(const std::string& title) {
     movieDatabase.push_back(film);
     film->initalize(databaseCount, title);
     int16_t p = 0;
-    if (t.movieminpop > t.moviemaxpop) {
-        // No popularity lies in the range: take its top rather than draw forever.
+    if (t.movieminpop > t.moviemaxpop || t.moviemaxpop < 0) {
+        // No popularity lies in the range, or a negative top makes every draw
+        // fall below it: take its top rather than draw forever.
         p = t.moviemaxpop;
     } else {
         while (p < t.movieminpop || p > t.moviemaxpop)
