@@ -92,8 +92,9 @@ void MovieManager::addCatalogueFilm(const std::string& title) {
     movieDatabase.push_back(film);
     film->initalize(databaseCount, title);
     int16_t p = 0;
-    if (t.movieminpop > t.moviemaxpop) {
-        // No popularity lies in the range: take its top rather than draw forever.
+    if (t.movieminpop > t.moviemaxpop || t.moviemaxpop < 0) {
+        // No popularity lies in the range, or a negative top makes every draw
+        // fall below it: take its top rather than draw forever.
         p = t.moviemaxpop;
     } else {
         while (p < t.movieminpop || p > t.moviemaxpop)
@@ -464,13 +465,20 @@ void MovieManager::saveShowtimes(LineWriter& out) {
 
 void MovieManager::loadShowtimes(LineReader& in) {
     static constexpr std::string_view kOpening = "<showtime num=";
+    int16_t previous = 0;  // the table slot of the block before
     while (!in.atEnd()) {
         const std::string line = numbers::toLower(in.readLine());
         if (line == "</showtimes>") break;
         if (line.compare(0, kOpening.size(), kOpening) != 0) continue;
         const int16_t n = numbers::toInt16Rounded(numbers::leadingNumber(line.substr(kOpening.size())));
         if (n < 0 || n > 8) throw LoadError("showtime number outside the table");
-        showtimes[n].loadSelf(in, n);
+        // A slot that was never set up writes 0 as its number; its block
+        // belongs to the slot after the one before, when that slot is not set
+        // up either, so a film scheduled into it survives the round trip.
+        int16_t slot = n;
+        if (n == 0 && previous < 8 && showtimes[previous + 1].num == 0) slot = static_cast<int16_t>(previous + 1);
+        showtimes[slot].loadSelf(in, n);
+        previous = slot;
     }
     updateShowtimeChart();
     updateAdsGrid();

@@ -118,8 +118,10 @@ void showtime::loadSelf(LineReader& in, int16_t number) {
     });
     if (movie < 0 || movie > game_.movies().myCount) throw LoadError("showtime film outside the owned list");
     if (index_ < 1) return;
-    colorLabel();
-    game_.moviesView->setShowtimeCaption(index_, name);
+    if (num >= 1) {  // a slot never set up keeps its label's caption and colour
+        colorLabel();
+        game_.moviesView->setShowtimeCaption(index_, name);
+    }
     game_.moviesView->setAdsLabel(index_, numbers::digitsOnly(std::to_string(ads)));
 }
 

@@ -198,6 +198,16 @@ TEST_F(CatalogueTest, EmptyPopularityRangeTakesItsTopInsteadOfDrawingForever) {
     EXPECT_EQ(game.movies().movieDatabase[1]->getMyPopularity(), 50);
 }
 
+TEST_F(CatalogueTest, NegativeTopOfTheRangeIsTakenInsteadOfDrawingForever) {
+    // Every draw of floor(-5 x r - 10) lies below -10 once r is above 0.
+    game.tuning().movieminpop = -10;
+    game.tuning().moviemaxpop = -5;
+    folder.write("movies.lst", "Only\n");
+    random.script = {0.0};  // the classic floor only
+    game.movies().loadMovieDatabase();
+    EXPECT_EQ(game.movies().movieDatabase[1]->getMyPopularity(), -5);
+}
+
 TEST_F(CatalogueTest, MissingListNamesTheFileAndEndsTheProgram) {
     game.movies().loadMovieDatabase();
     ASSERT_EQ(dialogs.told.size(), 1u);

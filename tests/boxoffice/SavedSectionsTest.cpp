@@ -222,5 +222,39 @@ TEST_F(SavedSectionsTest, BlockOfASlotThatWasNeverSetUpChangesNoSetUpSlot) {
     EXPECT_EQ(f.moviesView.labelCaption.count(0), 0u) << "slot 0 has no label";
 }
 
+TEST_F(SavedSectionsTest, SlotsThatWereNeverSetUpKeepTheirFilmsThroughARoundTrip) {
+    BoxOfficeFixture five;
+    five.tuning.showtimes = 5;
+    for (int i = 1; i <= 8; ++i) five.tuning.showtimeName[i] = "Show " + std::to_string(i);
+    five.movies.init();
+    five.own(five.film("Late", 40));
+    five.own(five.film("Later", 50));
+    five.movies.showtimes[6].setMyMovie(1);
+    five.movies.showtimes[8].setMyMovie(2);
+    five.movies.showtimes[8].todaysIncome = 3.5;
+    five.game.savedGame().currentFile = folder.file("five.zvq").string();
+    ASSERT_TRUE(five.game.savedGame().saveGame());
+
+    BoxOfficeFixture g;
+    g.tuning.showtimes = 5;
+    for (int i = 1; i <= 8; ++i) g.tuning.showtimeName[i] = "Show " + std::to_string(i);
+    g.movies.init();
+    g.own(g.film("Stale", 10));
+    g.movies.showtimes[7].setMyMovie(1);  // from the game played before the load
+    g.moviesView.labelCaption.clear();
+    g.game.savedGame().loadGame(five.game.savedGame().currentFile);
+    const auto& slots = g.movies.showtimes;
+    EXPECT_EQ(slots[6].getMyMovie(), 1);
+    EXPECT_EQ(slots[7].getMyMovie(), 0) << "nothing of the game before stays";
+    EXPECT_EQ(slots[8].getMyMovie(), 2);
+    EXPECT_EQ(slots[8].getTodaysIncome(), 3.5);
+    EXPECT_EQ(slots[0].getMyMovie(), 0);
+    for (int s = 6; s <= 8; ++s) {
+        EXPECT_EQ(slots[s].num, 0) << s;
+        EXPECT_EQ(g.moviesView.labelCaption.count(s), 0u) << "the label keeps its caption";
+    }
+    EXPECT_EQ(g.moviesView.labelCaption[5], "Show 5");
+}
+
 }  // namespace
 }  // namespace kestrava::test
