@@ -182,6 +182,17 @@ TEST_F(SavedGameTest, OutOfRangeCalendarValuesAreRejected) {
     }
 }
 
+TEST_F(SavedGameTest, AFileThatCannotBeReadEndsTheLoadWithoutTheVersionMessage) {
+    const auto notAFile = folder.path() / "folder.zvq";
+    std::filesystem::create_directory(notAFile);
+    for (const auto& path : {notAFile, folder.file("missing.zvq")}) {
+        GameFixture g;
+        g.game.savedGame().loadGame(path.string());
+        EXPECT_TRUE(g.dialogs.told.empty()) << path;
+        EXPECT_EQ(g.game.log().text(), "\r\nLoading " + path.string()) << path;
+    }
+}
+
 TEST_F(SavedGameTest, HistoryKeyWithoutBracketsEndsTheLoad) {
     load("<finances>\r\nfunds=1\r\nhistfunds=5\r\n</finances>\r\n<calendar>\r\ncurrentday=2\r\n</calendar>\r\n");
     EXPECT_EQ(f.game.finances().funds, 1);
