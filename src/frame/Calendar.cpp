@@ -154,15 +154,21 @@ int16_t dateField(double value, int16_t highest) {
 }  // namespace
 
 void Calendar::loadSelf(LineReader& in) {
-    readKeyValues(in, [this](const std::string& rawKey, const std::string& rawValue) {
-        const std::string key = numbers::toLower(rawKey);
-        const double value = numbers::leadingNumber(rawValue);
-        if (key == "currentday") currentDay = dateField(value, 6);
-        else if (key == "currentweek") currentWeek = dateField(value, 3);
-        else if (key == "currentmonth") currentMonth = dateField(value, 11);
-        else if (key == "currentyear") currentYear = dateField(value, INT16_MAX);
-        else if (key == "onedayclose") oneDayClose = value == 1;
-    });
+    try {
+        readKeyValues(in, [this](const std::string& rawKey, const std::string& rawValue) {
+            const std::string key = numbers::toLower(rawKey);
+            const double value = numbers::leadingNumber(rawValue);
+            if (key == "currentday") currentDay = dateField(value, 6);
+            else if (key == "currentweek") currentWeek = dateField(value, 3);
+            else if (key == "currentmonth") currentMonth = dateField(value, 11);
+            else if (key == "currentyear") currentYear = dateField(value, INT16_MAX);
+            else if (key == "onedayclose") oneDayClose = value == 1;
+        });
+    } catch (...) {
+        // The fields read before the failure stay; the date on screen must show them.
+        refreshDisplay();
+        throw;
+    }
     refreshDisplay();
 }
 

@@ -128,15 +128,21 @@ void Finances::loadSelf(LineReader& in) {
         {"incdeparcade", &incdeparcade},
         {"incdepconcessions", &incdepconcessions},
     };
-    readKeyValues(in, [&](const std::string& key, const std::string& value) {
-        // Keys compare exactly as written: only the writer's lower-case keys count.
-        if (key.compare(0, 9, "histfunds") == 0) {
-            histfunds[histIndex(key)] = numbers::leadingNumber(value);
-            return;
-        }
-        for (const auto& [name, field] : fields)
-            if (key == name) *field = numbers::leadingNumber(value);
-    });
+    try {
+        readKeyValues(in, [&](const std::string& key, const std::string& value) {
+            // Keys compare exactly as written: only the writer's lower-case keys count.
+            if (key.compare(0, 9, "histfunds") == 0) {
+                histfunds[histIndex(key)] = numbers::leadingNumber(value);
+                return;
+            }
+            for (const auto& [name, field] : fields)
+                if (key == name) *field = numbers::leadingNumber(value);
+        });
+    } catch (...) {
+        // The figures read before the failure stay; the labels must show them.
+        updateLabels();
+        throw;
+    }
     updateLabels();
 }
 

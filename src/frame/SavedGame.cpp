@@ -110,6 +110,9 @@ void SavedGame::loadGame(const std::string& path) {
     } catch (const RangeError&) {
         return;
     }
+    // A read error looks like the end of the file to the line reader; it too
+    // ends the load quietly (a folder named like a saved game, a bad disk).
+    if (file.bad()) return;
     if (!versionMatches)
         game_.dialogs().tell(
             "This saved game is from a different program version.  There may be unexpected results.");

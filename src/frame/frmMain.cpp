@@ -31,10 +31,11 @@ constexpr const char* kSummaryCaptions[13] = {
     "Arcades:  ", "Concession:  ", "Loan Payment:  "};
 
 // Day strip and speed images, in twips inside the summary panel.
-// The strip sits under the rating bar; the marker stands at the foot of
-// today's (tall) label, in front of it.
-constexpr int kDayLeft = 2700, kDayStep = 420, kDayWidth = 400, kDayTop = 810;
-constexpr int kMarkerTop = 1065, kMarkerHeight = 195;
+// The strip sits under the rating bar; the marker stands just under today's
+// (tall) label, inside the collapsed panel, so its week arrows stay readable.
+constexpr int kDayLeft = 2700, kDayStep = 420, kDayWidth = 400, kDayTop = 705;
+constexpr int kMarkerTop = kDayTop + Calendar::kTodayHeight, kMarkerHeight = 180;
+constexpr int kRatingTop = 435;
 constexpr int kSpeedLeft = 5820, kSpeedStep = 285, kSpeedSize = 240;
 // Rating history: twelve columns of 315 twips every 360, from 2100 to 2835.
 constexpr int kHistoryLeft = 60, kHistoryStep = 360, kHistoryWidth = 315;
@@ -130,17 +131,17 @@ void frmMain::buildSummary() {
     auto* rating = new QLabel("Theater Rating", frameSummary);
     rating->setAlignment(Qt::AlignCenter);
     ui::paintText(rating, 0xFFFFC0);
-    place(rating, 2700, 240, 4275, 255);
+    place(rating, 2700, 180, 4275, 255);
     lblRatingBack = new QLabel(frameSummary);
     lblRatingBack->setFrameStyle(QFrame::Box | QFrame::Plain);
     ui::paint(lblRatingBack, 0x80000005, 0x80000008);
-    place(lblRatingBack, 2700, 540, 4275, 255);
+    place(lblRatingBack, 2700, kRatingTop, 4275, 255);
     lblRatingBar = new QLabel(frameSummary);
     ui::paint(lblRatingBar, 0x80FFFF, 0x80000008);
-    place(lblRatingBar, 2700, 540, 0, 255);
+    place(lblRatingBar, 2700, kRatingTop, 0, 255);
     lblRatingCaption = new QLabel(frameSummary);
     lblRatingCaption->setAlignment(Qt::AlignCenter);
-    place(lblRatingCaption, 2700, 540, 4275, 255);
+    place(lblRatingCaption, 2700, kRatingTop, 4275, 255);
     for (int day = 0; day < 7; ++day) {
         auto* label = new ui::ClickLabel(kDays[day], frameSummary);
         label->setAlignment(Qt::AlignCenter);

@@ -82,6 +82,25 @@ TEST_F(SavedGameTest, LoadFailingInItsFourthSectionKeepsTheFirstThree) {
     EXPECT_TRUE(f.dialogs.told.empty()) << "a failed load ends quietly";
 }
 
+TEST_F(SavedGameTest, ASectionThatFailsHalfWayShowsWhatItRead) {
+    GameFixture g;
+    g.game.savedGame().loadGame(
+        folder.write("half.zvq", "<calendar>\r\ncurrentday=3\r\ncurrentweek=2\r\ncurrentmonth=70000\r\n</calendar>\r\n")
+            .string());
+    EXPECT_EQ(g.game.calendar().currentDay, 3);
+    EXPECT_EQ(g.mainView.dayHeight[3], Calendar::kTodayHeight);
+    EXPECT_EQ(g.mainView.dayHeight[0], Calendar::kOtherDayHeight) << "only one day label stands tall";
+    EXPECT_EQ(g.mainView.markerDay, 3);
+    EXPECT_EQ(g.mainView.nextDayCaption, ">>>");
+
+    GameFixture h;
+    h.game.savedGame().loadGame(
+        folder.write("half.zvq", "<finances>\r\nfunds=77\r\nhistfunds(13)=1\r\n</finances>\r\n").string());
+    EXPECT_EQ(h.game.finances().funds, 77);
+    EXPECT_EQ(h.mainView.money.funds, "$77");
+    EXPECT_TRUE(h.dialogs.told.empty());
+}
+
 TEST_F(SavedGameTest, TagsMatchInAnyCaseButFinanceKeysOnlyAsWritten) {
     load("<VERSION>\r\nProgramVersion=2.0.1\r\n</VERSION>\r\n"
          "<Calendar>\r\nCurrentDay=5\r\n</Calendar>\r\n"
@@ -179,6 +198,17 @@ TEST_F(SavedGameTest, OutOfRangeCalendarValuesAreRejected) {
         const Calendar& c = g.game.calendar();
         EXPECT_EQ(c.currentDay + c.currentWeek + c.currentMonth + c.currentYear, 0) << line;
         EXPECT_TRUE(g.dialogs.told.empty()) << line;
+    }
+}
+
+TEST_F(SavedGameTest, AFileThatCannotBeReadEndsTheLoadWithoutTheVersionMessage) {
+    const auto notAFile = folder.path() / "folder.zvq";
+    std::filesystem::create_directory(notAFile);
+    for (const auto& path : {notAFile, folder.file("missing.zvq")}) {
+        GameFixture g;
+        g.game.savedGame().loadGame(path.string());
+        EXPECT_TRUE(g.dialogs.told.empty()) << path;
+        EXPECT_EQ(g.game.log().text(), "\r\nLoading " + path.string()) << path;
     }
 }
 

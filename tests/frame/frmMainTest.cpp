@@ -149,6 +149,16 @@ TEST_F(frmMainTest, DayLabelsAndTheMarkerAdvanceTheDayWithAClick) {
     EXPECT_EQ(main.lblDay[static_cast<std::size_t>(today + 2)]->height(), px(375));
 }
 
+TEST_F(frmMainTest, TheNextDayMarkerStandsUnderTodaysLabelInsideTheCollapsedPanel) {
+    f.game.mainWindow().expand("false");
+    f.game.calendar().start();
+    const QLabel* today = main.lblDay[static_cast<std::size_t>(f.game.calendar().currentDay)];
+    const QRect marker = main.lbcNextDay->geometry();
+    EXPECT_EQ(marker.left(), today->x());
+    EXPECT_GE(marker.top(), today->geometry().bottom()) << "under the tall label, not over it";
+    EXPECT_LE(marker.bottom(), main.frameSummary->height()) << "not clipped by the collapsed panel";
+}
+
 TEST_F(frmMainTest, TheTimerAdvancesDays) {
     f.game.calendar().start();
     f.game.tuning().gameSpeed[3] = 5;
