@@ -101,7 +101,7 @@ void Movie::saveSelf(LineWriter& out, const std::string& kind) const {
 
 void Movie::loadSelf(LineReader& in) {
     using boxoffice::int16Field;
-    boxoffice::readLowerPairs(in, [this](const std::string& key, const std::string& value) {
+    readLowerCaseKeyValues(in, [this](const std::string& key, const std::string& value) {
         const double number = numbers::leadingNumber(value);
         if (key == "num") num = int16Field(value);
         else if (key == "todaystickets") todaysTickets = int16Field(value);

@@ -1,21 +1,12 @@
-// Reading helpers shared by the box office's saved-game sections, whose
-// blocks may end at the end of the file instead of a closing line.
+// Field readers shared by the box office's saved-game sections.
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 namespace kestrava {
 
-class LineReader;
-
 namespace boxoffice {
-
-// Reads key=value lines up to and including the first line beginning "</",
-// or to the end of the file. Keys are handed over in lower case.
-void readLowerPairs(LineReader& in,
-                    const std::function<void(const std::string& key, const std::string& value)>& onPair);
 
 // A 16-bit field read from a saved game: the leading number, rounded half to
 // even; throws RangeError when it does not fit.

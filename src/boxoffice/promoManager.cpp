@@ -103,7 +103,7 @@ void promoManager::saveSelf(LineWriter& out) {
 }
 
 void promoManager::loadSelf(LineReader& in) {
-    boxoffice::readLowerPairs(in, [this](const std::string& key, const std::string& value) {
+    readLowerCaseKeyValues(in, [this](const std::string& key, const std::string& value) {
         for (int16_t n = 0; n <= 4; ++n) {
             const std::string index = numbers::leadingBlank(n);
             if (key == "running" + index) running[n] = boxoffice::int16Field(value);

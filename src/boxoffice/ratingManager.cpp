@@ -187,7 +187,7 @@ int historyIndex(const std::string& key) {
 
 void ratingManager::loadSelf(LineReader& in) {
     resetHistoryBars();
-    boxoffice::readLowerPairs(in, [this](const std::string& key, const std::string& value) {
+    readLowerCaseKeyValues(in, [this](const std::string& key, const std::string& value) {
         if (key == "currentaverage") currentAverage = boxoffice::int16Field(value);
         else if (key == "currentrating") currentRating = boxoffice::int16Field(value);
         if (key.compare(0, 7, "history") == 0) {

@@ -108,7 +108,7 @@ void showtime::saveSelf(LineWriter& out) const {
 void showtime::loadSelf(LineReader& in, int16_t number) {
     using boxoffice::int16Field;
     num = number;
-    boxoffice::readLowerPairs(in, [this](const std::string& key, const std::string& value) {
+    readLowerCaseKeyValues(in, [this](const std::string& key, const std::string& value) {
         if (key == "matinee") matinee = boxoffice::flagField(value);
         else if (key == "movie") movie = int16Field(value);
         else if (key == "todaysticketsales") todaysTicketSales = int16Field(value);

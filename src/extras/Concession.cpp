@@ -159,12 +159,7 @@ void Concession::saveSelf(LineWriter& out) const {
 
 void Concession::loadSelf(LineReader& in, int16_t number) {
     num = number;
-    while (!in.atEnd()) {
-        const std::string line = in.readLine();
-        if (isClosingLine(line)) break;
-        std::string key, value;
-        if (!splitKeyValue(line, key, value)) continue;
-        key = numbers::toLower(key);
+    readLowerCaseKeyValues(in, [this](const std::string& key, const std::string& value) {
         const double read = numbers::leadingNumber(value);
         if (key == "name") name = value;
         else if (key == "quality") quality = clampQuality(numbers::toInt16Rounded(read));
@@ -177,7 +172,7 @@ void Concession::loadSelf(LineReader& in, int16_t number) {
         else if (key == "lastmonthincome") lastmonthincome = read;
         else if (key == "todaysprofit") todaysprofit = read;
         else if (key == "todayssold") todayssold = numbers::toInt16Rounded(read);
-    }
+    });
     updateMyListing();
 }
 

@@ -243,12 +243,7 @@ void arcade::saveSelf(LineWriter& out, const std::string& tag) const {
 }
 
 void arcade::loadSelf(LineReader& in) {
-    while (!in.atEnd()) {
-        const std::string line = in.readLine();
-        if (isClosingLine(line)) return;
-        std::string key, value;
-        if (!splitKeyValue(line, key, value)) continue;
-        key = numbers::toLower(key);
+    readLowerCaseKeyValues(in, [this](const std::string& key, const std::string& value) {
         const double read = numbers::leadingNumber(value);
         if (key == "num") Num = numbers::toInt16Rounded(read);
         else if (key == "originalnum") OriginalNum = numbers::toInt16Rounded(read);
@@ -266,7 +261,7 @@ void arcade::loadSelf(LineReader& in) {
         else if (key == "mycabtop") MyCabTop = toSingle(read);
         else if (key == "mycableft") myCabLeft = toSingle(read);
         else if (key == "cost") cost = read;
-    }
+    });
 }
 
 void arcade::unloadSelf() { game_.arcadeView->removeCabinet(Num); }

@@ -1,5 +1,7 @@
 #include "frame/SavedGameIO.h"
 
+#include "frame/Numbers.h"
+
 namespace kestrava {
 
 bool LineReader::atEnd() {
@@ -40,6 +42,16 @@ void readKeyValues(LineReader& reader,
         if (isClosingLine(line)) return;
         std::string key, value;
         if (splitKeyValue(line, key, value)) onPair(key, value);
+    }
+}
+
+void readLowerCaseKeyValues(LineReader& reader,
+                            const std::function<void(const std::string&, const std::string&)>& onPair) {
+    while (!reader.atEnd()) {
+        const std::string line = reader.readLine();
+        if (isClosingLine(line)) return;
+        std::string key, value;
+        if (splitKeyValue(line, key, value)) onPair(numbers::toLower(key), value);
     }
 }
 

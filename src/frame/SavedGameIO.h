@@ -52,4 +52,10 @@ bool splitKeyValue(std::string_view line, std::string& key, std::string& value);
 void readKeyValues(LineReader& reader,
                    const std::function<void(const std::string& key, const std::string& value)>& onPair);
 
+// The same for sections and blocks that compare keys without regard to
+// letter case and may also end at the end of the file: keys are handed over
+// in lower case.
+void readLowerCaseKeyValues(LineReader& reader,
+                            const std::function<void(const std::string& key, const std::string& value)>& onPair);
+
 }  // namespace kestrava

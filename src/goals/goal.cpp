@@ -28,12 +28,7 @@ void goal::init(const std::string& goalName, const std::string& goalType, double
 }
 
 void goal::loadSelf(LineReader& in) {
-    while (!in.atEnd()) {
-        const std::string line = in.readLine();
-        if (isClosingLine(line)) break;
-        std::string key, text;
-        if (splitKeyValue(line, key, text)) readKey(numbers::toLower(key), text);
-    }
+    readLowerCaseKeyValues(in, [this](const std::string& key, const std::string& text) { readKey(key, text); });
     addToList();
 }
 

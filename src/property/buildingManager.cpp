@@ -206,7 +206,7 @@ void buildingManager::saveSelf(LineWriter& out) {
 }
 
 void buildingManager::loadSelf(LineReader& in) {
-    property::readSectionPairs(in, [this](const std::string& key, const std::string& value) {
+    readLowerCaseKeyValues(in, [this](const std::string& key, const std::string& value) {
         const double number = numbers::leadingNumber(value);
         if (key == "condition") condition = numbers::toInt16Rounded(number);
         else if (key == "repaircost") repairCost = numbers::toInt16Rounded(number);

@@ -239,7 +239,7 @@ void loanManager::saveSelf(LineWriter& out) {
 }
 
 void loanManager::loadSelf(LineReader& in) {
-    property::readSectionPairs(in, [this](const std::string& key, const std::string& value) {
+    readLowerCaseKeyValues(in, [this](const std::string& key, const std::string& value) {
         const double number = numbers::leadingNumber(value);
         if (key == "interestrate") interestRate = round2(number);
         else if (key == "creditscore") creditScore = round2(number);
