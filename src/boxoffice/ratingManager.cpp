@@ -169,22 +169,6 @@ void ratingManager::saveSelf(LineWriter& out) {
     out.line("</ratings>");
 }
 
-namespace {
-
-// "history(7)" -> 7; an index outside 0..11 ends the load.
-int historyIndex(const std::string& key) {
-    const auto open = key.find('(');
-    const auto close = key.find(')');
-    if (open == std::string::npos || close == std::string::npos || close < open)
-        throw LoadError("rating history key without its brackets");
-    const int16_t index = numbers::toInt16Rounded(
-        numbers::leadingNumber(std::string_view(key).substr(open + 1, close - open - 1)));
-    if (index < 0 || index > 11) throw LoadError("rating history month outside 0..11");
-    return index;
-}
-
-}  // namespace
-
 void ratingManager::loadSelf(LineReader& in) {
     resetHistoryBars();
     readLowerCaseKeyValues(in, [this](const std::string& key, const std::string& value) {
@@ -194,7 +178,7 @@ void ratingManager::loadSelf(LineReader& in) {
             const int16_t rating = boxoffice::int16Field(value);
             // A bar outside 0..100 would stick out of its column.
             if (rating < 0 || rating > 100) throw LoadError("rating history value outside 0..100");
-            history[historyIndex(key)] = rating;
+            history[bracketIndex(key, 0, 11)] = rating;
         }
     });
     drawAllHistoryBars();

@@ -97,22 +97,6 @@ void Finances::saveSelf(LineWriter& out) const {
     out.line("</finances>");
 }
 
-namespace {
-
-// "histfunds(7)" -> 7; a missing bracket or an index outside 0..12 is a read error.
-int histIndex(const std::string& key) {
-    const auto open = key.find('(');
-    const auto close = key.find(')');
-    if (open == std::string::npos || close == std::string::npos || close < open)
-        throw LoadError("histfunds key without its brackets");
-    const int16_t index = numbers::toInt16Rounded(
-        numbers::leadingNumber(std::string_view(key).substr(open + 1, close - open - 1)));
-    if (index < 0 || index > 12) throw LoadError("histfunds index outside 0..12");
-    return index;
-}
-
-}  // namespace
-
 void Finances::loadSelf(LineReader& in) {
     const std::vector<std::pair<const char*, double*>> fields = {
         {"funds", &funds},
@@ -132,7 +116,7 @@ void Finances::loadSelf(LineReader& in) {
         readKeyValues(in, [&](const std::string& key, const std::string& value) {
             // Keys compare exactly as written: only the writer's lower-case keys count.
             if (key.compare(0, 9, "histfunds") == 0) {
-                histfunds[histIndex(key)] = numbers::leadingNumber(value);
+                histfunds[bracketIndex(key, 0, 12)] = numbers::leadingNumber(value);
                 return;
             }
             for (const auto& [name, field] : fields)

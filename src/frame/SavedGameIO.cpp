@@ -35,6 +35,17 @@ bool splitKeyValue(std::string_view line, std::string& key, std::string& value) 
     return true;
 }
 
+int bracketIndex(const std::string& key, int lowest, int highest) {
+    const auto open = key.find('(');
+    const auto close = key.find(')');
+    if (open == std::string::npos || close == std::string::npos || close < open)
+        throw LoadError("key without its index in brackets: " + key);
+    const int16_t index = numbers::toInt16Rounded(
+        numbers::leadingNumber(std::string_view(key).substr(open + 1, close - open - 1)));
+    if (index < lowest || index > highest) throw LoadError("index out of range: " + key);
+    return index;
+}
+
 void readKeyValues(LineReader& reader,
                    const std::function<void(const std::string&, const std::string&)>& onPair) {
     for (;;) {

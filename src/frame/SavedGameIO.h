@@ -46,6 +46,11 @@ bool isClosingLine(std::string_view line);
 // the first character: such a line carries nothing.
 bool splitKeyValue(std::string_view line, std::string& key, std::string& value);
 
+// The index in a key such as "histfunds(7)": the number between the first
+// "(" and the first ")", rounded into 16 bits. Missing brackets or an index
+// outside lowest..highest are a read error.
+int bracketIndex(const std::string& key, int lowest, int highest);
+
 // Reads key=value lines up to and including the first line beginning "</".
 // Keys are passed as written; a section that compares without regard to case
 // lower-cases them itself.
