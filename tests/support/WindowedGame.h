@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QWidget>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "support/UiFakes.h"
 #include "ui/GameWindows.h"
@@ -26,6 +28,15 @@ struct WindowedGame : UiGameFixture {
 
     // Start-up as the program runs it, with no command line.
     void start() { game.startup().Main(""); }
+
+    // With KESTRAVA_SHOTS set to a folder, saves what the window shows there as
+    // <name>.png, so a person can look at it beside the window's description.
+    static void shot(QWidget& window, const QString& name) {
+        const char* folder = std::getenv("KESTRAVA_SHOTS");
+        if (!folder || !*folder) return;
+        QDir().mkpath(folder);
+        window.grab().save(QDir(folder).filePath(name + ".png"));
+    }
 
     // A control of a window by its name; a test failure when there is none.
     template <class Control = QWidget>

@@ -24,6 +24,7 @@ TEST(GameWindowsTest, PlaysTheWholeWindowedGameThroughNamedControls) {
     ASSERT_TRUE(g.windows.loader().isVisible());
     EXPECT_FALSE(main.isVisible());
 
+    WindowedGame::shot(g.windows.loader(), "frmLoader");
     click(g.control(g.windows.loader(), "lbcStart"));
     EXPECT_TRUE(main.isVisible());
     EXPECT_FALSE(g.windows.loader().isVisible());
