@@ -17,30 +17,40 @@ void Finances::setFunds(double amount) {
     updateLabels();
 }
 
-double Finances::earn(double amount, const std::string& word) {
+double* Finances::incomeDepartment(std::string_view word) {
+    using numbers::equalsIgnoringCase;
+    if (equalsIgnoringCase(word, "movie")) return &incdepmovie;
+    if (equalsIgnoringCase(word, "arcade")) return &incdeparcade;
+    if (equalsIgnoringCase(word, "concessions")) return &incdepconcessions;
+    return nullptr;
+}
+
+double* Finances::paymentDepartment(std::string_view word) {
+    using numbers::equalsIgnoringCase;
+    if (equalsIgnoringCase(word, "promotions")) return &deppromo;
+    if (equalsIgnoringCase(word, "labor")) return &deplabor;
+    if (equalsIgnoringCase(word, "movie")) return &depmovie;
+    if (equalsIgnoringCase(word, "arcades")) return &deparcade;
+    if (equalsIgnoringCase(word, "concessions")) return &depconcessions;
+    if (equalsIgnoringCase(word, "loan")) return &deploan;
+    return nullptr;
+}
+
+double Finances::earn(double amount, std::string_view word) {
     setFunds(funds + amount);
     totalincome += amount;
-    const std::string lower = numbers::toLower(word);
-    if (lower == "movie") incdepmovie += amount;
-    else if (lower == "arcade") incdeparcade += amount;
-    else if (lower == "concessions") incdepconcessions += amount;
+    if (double* department = incomeDepartment(word)) *department += amount;
     updateLabels();
     return funds;
 }
 
-bool Finances::spend(double amount, const std::string& word) {
+bool Finances::spend(double amount, std::string_view word) {
     if (funds - amount < 1) {
         updateLabels();
         return false;
     }
     setFunds(funds - amount);
-    const std::string lower = numbers::toLower(word);
-    if (lower == "promotions") deppromo += amount;
-    else if (lower == "labor") deplabor += amount;
-    else if (lower == "movie") depmovie += amount;
-    else if (lower == "arcades") deparcade += amount;
-    else if (lower == "concessions") depconcessions += amount;
-    else if (lower == "loan") deploan += amount;
+    if (double* department = paymentDepartment(word)) *department += amount;
     totalspent += amount;
     updateLabels();
     return true;

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace kestrava {
 
@@ -19,9 +20,9 @@ public:
     void setFunds(double amount);
     double getFunds() const { return funds; }
     // Always books, also a negative amount.
-    double earn(double amount, const std::string& word);
+    double earn(double amount, std::string_view word);
     // Books only when at least 1 would remain; otherwise changes nothing.
-    bool spend(double amount, const std::string& word);
+    bool spend(double amount, std::string_view word);
     // Records the funds for the month that ended (month is the new month 1..12).
     void nextMonth(int16_t month);
     double getHistFunds(int16_t index) const;
@@ -46,6 +47,10 @@ public:
     std::array<double, 13> histfunds{};
 
 private:
+    // The department a word books into, or nullptr for the totals only.
+    double* incomeDepartment(std::string_view word);
+    double* paymentDepartment(std::string_view word);
+
     Game& game_;
 };
 

@@ -80,6 +80,8 @@ std::string trimTrailingSpaces(std::string_view text);
 
 // ASCII lower case, as the tuning keys and saved-game tags are compared.
 std::string toLower(std::string_view text);
+// Whether the text is the lower-case word in any letter case (no copy made).
+bool equalsIgnoringCase(std::string_view text, std::string_view lowerCaseWord);
 
 }  // namespace numbers
 }  // namespace kestrava
