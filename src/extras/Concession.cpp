@@ -92,6 +92,17 @@ void Concession::sell_consider() {
 }
 
 void Concession::updateMyListing() {
+    priceRowChanged_ = true;
+    buildTables();
+}
+
+void Concession::refreshRows() {
+    if (priceRowChanged_) showPriceRow();
+    if (stockRowChanged_) showStockRow();
+}
+
+void Concession::showPriceRow() {
+    priceRowChanged_ = false;
     ConcessionPriceRow row;
     row.quality = quality;
     row.price = formatMoney(price);
@@ -99,7 +110,6 @@ void Concession::updateMyListing() {
     row.sold = plainDigits(todayssold);
     row.profit = formatMoney(todaysprofit);
     game_.concessionsView->showPriceRow(num, row);
-    buildTables();
 }
 
 void Concession::setQuality(int16_t& q) {
@@ -114,6 +124,12 @@ void Concession::setPrice(double p) {
 }
 
 void Concession::buildTables() {
+    stockRowChanged_ = true;
+    game_.concessions().updateTotalMonthlyCost();
+}
+
+void Concession::showStockRow() {
+    stockRowChanged_ = false;
     ConcessionStockRow row;
     row.inStock = plainDigits(stock);
     row.lastMonthSales = plainDigits(lastmonthsales);
@@ -121,7 +137,6 @@ void Concession::buildTables() {
     row.costPerItem = formatMoney(cost);
     row.totalCost = formatMoney(getMyMonthlyCost());
     game_.concessionsView->showStockRow(num, row);
-    game_.concessions().updateTotalMonthlyCost();
 }
 
 void Concession::setBuyQuant(int16_t n) {

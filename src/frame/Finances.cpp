@@ -14,7 +14,7 @@ using numbers::formatMoneyK;
 
 void Finances::setFunds(double amount) {
     funds = amount;
-    updateLabels();
+    labelsChanged_ = true;
 }
 
 double* Finances::incomeDepartment(std::string_view word) {
@@ -40,19 +40,17 @@ double Finances::earn(double amount, std::string_view word) {
     setFunds(funds + amount);
     totalincome += amount;
     if (double* department = incomeDepartment(word)) *department += amount;
-    updateLabels();
     return funds;
 }
 
 bool Finances::spend(double amount, std::string_view word) {
     if (funds - amount < 1) {
-        updateLabels();
+        labelsChanged_ = true;  // a refused payment repaints the labels all the same
         return false;
     }
     setFunds(funds - amount);
     if (double* department = paymentDepartment(word)) *department += amount;
     totalspent += amount;
-    updateLabels();
     return true;
 }
 
@@ -69,7 +67,12 @@ double Finances::getHistFunds(int16_t index) const {
 
 std::string Finances::getProfit() const { return formatMoney(totalincome - totalspent); }
 
+void Finances::refreshLabels() {
+    if (labelsChanged_) updateLabels();
+}
+
 void Finances::updateLabels() {
+    labelsChanged_ = false;
     MoneyLabels labels;
     labels.income = formatMoney(totalincome);
     labels.spent = formatMoney(totalspent);
@@ -122,22 +125,17 @@ void Finances::loadSelf(LineReader& in) {
         {"incdeparcade", &incdeparcade},
         {"incdepconcessions", &incdepconcessions},
     };
-    try {
-        readKeyValues(in, [&](const std::string& key, const std::string& value) {
-            // Keys compare exactly as written: only the writer's lower-case keys count.
-            if (key.compare(0, 9, "histfunds") == 0) {
-                histfunds[bracketIndex(key, 0, 12)] = numbers::leadingNumber(value);
-                return;
-            }
-            for (const auto& [name, field] : fields)
-                if (key == name) *field = numbers::leadingNumber(value);
-        });
-    } catch (...) {
-        // The figures read before the failure stay; the labels must show them.
-        updateLabels();
-        throw;
-    }
-    updateLabels();
+    // What is read, also before a read error ends the load, shows on the labels.
+    labelsChanged_ = true;
+    readKeyValues(in, [&](const std::string& key, const std::string& value) {
+        // Keys compare exactly as written: only the writer's lower-case keys count.
+        if (key.compare(0, 9, "histfunds") == 0) {
+            histfunds[bracketIndex(key, 0, 12)] = numbers::leadingNumber(value);
+            return;
+        }
+        for (const auto& [name, field] : fields)
+            if (key == name) *field = numbers::leadingNumber(value);
+    });
 }
 
 }  // namespace kestrava

@@ -1,5 +1,7 @@
 // The money ledger: the funds, running totals by department since the game
-// began, and the funds at the end of each of the last twelve months.
+// began, and the funds at the end of each of the last twelve months. A day
+// makes more than a thousand bookings, so the summary panel is not repainted
+// at each: a booking marks it, and the game's view refresh repaints it once.
 #pragma once
 
 #include <array>
@@ -27,7 +29,10 @@ public:
     void nextMonth(int16_t month);
     double getHistFunds(int16_t index) const;
     std::string getProfit() const;
+    // Fills the thirteen labels now.
     void updateLabels();
+    // Fills them if a booking changed them since they were last filled.
+    void refreshLabels();
 
     void saveSelf(LineWriter& out) const;
     void loadSelf(LineReader& in);
@@ -52,6 +57,7 @@ private:
     double* paymentDepartment(std::string_view word);
 
     Game& game_;
+    bool labelsChanged_ = false;
 };
 
 }  // namespace kestrava

@@ -74,6 +74,12 @@ Game::Game(Ports ports)
 
 Game::~Game() = default;
 
+void Game::refreshViews() {
+    finances_.refreshLabels();
+    concessions_.refreshViews();
+    arcades_.refreshViews();
+}
+
 void Game::registerSections() {
     SavedGame& saved = savedGame_;
     saved.registerSection("<math>", [this](LineWriter& out) { math_.saveSelf(out); },

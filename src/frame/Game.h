@@ -90,6 +90,10 @@ public:
     goalManager& goals() { return goals_; }
     Tutor& tutor() { return tutor_; }
 
+    // Brings the views that bookings and sales only mark up to date: once at
+    // the end of each day step, and by the windows after each player action.
+    void refreshViews();
+
     // Views of the windows; each is a null view until its window attaches.
     ViewSlot<MainView> mainView;
     ViewSlot<LoaderView> loaderView;

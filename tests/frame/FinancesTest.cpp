@@ -85,6 +85,7 @@ TEST_F(FinancesTest, LabelsShowTheFigures) {
     money.setFunds(1500);
     money.earn(2500, "movie");
     money.spend(1234, "labor");
+    f.game.refreshViews();
     const MoneyLabels& labels = f.mainView.money;
     EXPECT_EQ(labels.funds, "$2,766");
     EXPECT_EQ(labels.income, "$2,500");
