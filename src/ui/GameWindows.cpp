@@ -1,5 +1,7 @@
 #include "ui/GameWindows.h"
 
+#include <QAbstractEventDispatcher>
+
 #include "boxoffice/frmMovies.h"
 #include "boxoffice/frmPromo.h"
 #include "extras/frmArcade.h"
@@ -36,6 +38,10 @@ GameWindows::GameWindows(Game& game)
     main_->setSettingsWindow(settings_.get());
     loader_->setMainWindow(main_.get());
     attachViews();
+    // Whenever control goes back to an event loop, the program's own or that
+    // of a modal box a rule opened, the screen shows what the rules changed.
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, main_.get(),
+                     [this] { refresh(); });
 }
 
 GameWindows::~GameWindows() { detachViews(); }
@@ -61,7 +67,6 @@ void GameWindows::showScreen(Screen screen) {
     if (screen == Screen::GoalChooser) loader_->showModal();
 }
 
-// Every view is brought up to date as the rules change; nothing waits yet.
-void GameWindows::refresh() {}
+void GameWindows::refresh() { game_.refreshViews(); }
 
 }  // namespace kestrava::ui

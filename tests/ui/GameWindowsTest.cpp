@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QEventLoop>
+#include <QLabel>
+#include <QMessageBox>
 #include <QTimer>
 
 #include <vector>
@@ -9,6 +12,7 @@
 #include "frame/frmMain.h"
 #include "frame/frmMenuFile.h"
 #include "frame/frmSettings.h"
+#include "frame/Numbers.h"
 #include "support/WindowedGame.h"
 #include "ui/ModeWindow.h"
 #include "ui/Names.h"
@@ -60,6 +64,39 @@ TEST(GameWindowsTest, TheGoalMenuShowsTheStartWindowAsTheGoalChooser) {
     EXPECT_TRUE(shown);
     EXPECT_FALSE(g.windows.loader().isVisible());
     EXPECT_EQ(g.program.ends, 0);
+}
+
+QString shownFunds(Game& game) { return QString::fromStdString(numbers::formatMoney(game.finances().getFunds())); }
+
+TEST(GameWindowsTest, BookingsShowOnceControlGoesBackToTheEventLoop) {
+    WindowedGame g;
+    g.start();
+    click(g.control(g.windows.loader(), "lbcStart"));
+    auto* funds = g.control<QLabel>(g.windows.main(), "lblMyFunds");
+    g.game.finances().earn(1234.5, "movie");
+    EXPECT_NE(funds->text(), shownFunds(g.game)) << "a booking alone repaints nothing";
+
+    QEventLoop loop;
+    QTimer::singleShot(10, &loop, &QEventLoop::quit);
+    loop.exec();
+    EXPECT_EQ(funds->text(), shownFunds(g.game));
+}
+
+TEST(GameWindowsTest, TheScreenBehindAQuestionShowsWhatTheRulesChanged) {
+    WindowedGame g;
+    g.start();
+    click(g.control(g.windows.loader(), "lbcStart"));
+    auto* funds = g.control<QLabel>(g.windows.main(), "lblMyFunds");
+    // A rule books money and then asks the player something.
+    g.game.finances().earn(1234.5, "movie");
+    QMessageBox question;
+    QString behind;
+    QTimer::singleShot(10, &question, [&] {
+        behind = funds->text();
+        question.reject();
+    });
+    question.exec();
+    EXPECT_EQ(behind, shownFunds(g.game));
 }
 
 // The controls each built window must carry by name.
