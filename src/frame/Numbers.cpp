@@ -270,6 +270,11 @@ int32_t toInt32Rounded(double value) {
 }
 
 int16_t saturateInt16(double value) {
+    // Most values are whole already (counts, floors, sums of whole numbers).
+    if (value >= -32768.0 && value <= 32767.0) {
+        const auto whole = static_cast<int16_t>(value);
+        if (whole == value) return whole;
+    }
     if (std::isnan(value)) return 0;
     return static_cast<int16_t>(std::clamp(roundHalfEven(value), -32768.0, 32767.0));
 }
@@ -353,6 +358,7 @@ std::string toLower(std::string_view text) {
 
 bool equalsIgnoringCase(std::string_view text, std::string_view lowerCaseWord) {
     if (text.size() != lowerCaseWord.size()) return false;
+    if (text == lowerCaseWord) return true;  // the words are mostly written in lower case
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         const char lower = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;

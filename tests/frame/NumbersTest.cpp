@@ -169,6 +169,7 @@ TEST(NumbersTest, SaturateInt16ClampsInsteadOfThrowing) {
     const std::vector<std::pair<double, int16_t>> cases = {
         {12.5, 12}, {13.5, 14}, {32767.5, 32767}, {1e9, 32767},
         {-1e9, -32768}, {kInf, 32767}, {-kInf, -32768}, {kNaN, 0},
+        {250, 250}, {-0.0, 0}, {32767, 32767}, {-32768, -32768}, {-32768.5, -32768}, {-7.5, -8},
     };
     for (const auto& [value, expected] : cases) {
         EXPECT_EQ(saturateInt16(value), expected) << value;
