@@ -68,6 +68,15 @@ std::string formatMoney(double amount);   // "$#,##0" when whole, else "$#,##0.0
 // >= 1000: "$#,##0k" or "$#,##0.##k" ($2k, $1.5k, $1.23k); else formatMoney.
 std::string formatMoneyK(double amount);
 
+// plain, formatMoney and formatMoneyK worked out the long way, through the
+// 15-digit decimal text. Those above take a direct path wherever it gives
+// the same text and this way otherwise; the tests hold the two together.
+namespace exact {
+std::string plain(double value);
+std::string formatMoney(double amount);
+std::string formatMoneyK(double amount);
+}  // namespace exact
+
 // Keeps only the characters 0-9 and '.'.
 std::string digitsOnly(std::string_view text);
 // The leading number of digitsOnly(text): "$1,250.75" -> 1250.75, "-5" -> 5.

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <iomanip>
 #include <limits>
 #include <optional>
 #include <string>
@@ -311,6 +313,44 @@ TEST(NumbersTest, FormatMoneyKShowsThousands) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(formatMoneyK(c.value), c.expected) << c.value;
+    }
+}
+
+// Amounts as the game makes them and as a file may hold them: whole and cent
+// values, sums of prices, halves of a cent, near-whole values, every order of
+// magnitude, and both signs.
+std::vector<double> manyAmounts() {
+    std::vector<double> values;
+    for (int cents = 0; cents <= 300000; cents += 41) values.push_back(cents / 100.0);
+    for (int k = 0; k < 1000; ++k) {
+        values.push_back((k + 0.5) / 100.0);
+        values.push_back((k + 0.5) / 100.0 * 1000);
+        values.push_back(k + 1e-12 * k);
+        values.push_back(k - 3e-13 * k);
+    }
+    double sum = 0;
+    for (int sale = 0; sale < 4000; ++sale) values.push_back(sum += sale % 3 ? 2.35 : -0.65);
+    uint64_t seed = 88172645463325252u;
+    for (int k = 0; k < 8000; ++k) {
+        seed ^= seed << 13;
+        seed ^= seed >> 7;
+        seed ^= seed << 17;
+        const double mantissa = static_cast<double>(seed >> 11) / 9007199254740992.0;
+        values.push_back(mantissa * std::pow(10.0, static_cast<int>(seed % 40) - 15));
+    }
+    for (double big = 1e9; big <= 1e20; big *= 10) {
+        for (const double near : {big, big - 0.5, big + 0.25, big * 0.9999999999999, big - 0.005}) values.push_back(near);
+    }
+    const std::size_t positive = values.size();
+    for (std::size_t i = 0; i < positive; ++i) values.push_back(-values[i]);
+    return values;
+}
+
+TEST(NumbersTest, DirectTextsMatchTheLongWayOverManyAmounts) {
+    for (const double value : manyAmounts()) {
+        ASSERT_EQ(formatMoney(value), exact::formatMoney(value)) << std::setprecision(17) << value;
+        ASSERT_EQ(formatMoneyK(value), exact::formatMoneyK(value)) << std::setprecision(17) << value;
+        ASSERT_EQ(plain(value), exact::plain(value)) << std::setprecision(17) << value;
     }
 }
 
