@@ -10,11 +10,12 @@
 namespace kestrava::bench {
 namespace {
 
-constexpr int kDaysPerYear = 12 * 4 * 7;
+constexpr int kDaysPerMonth = 4 * 7;
+constexpr int kDaysPerYear = 12 * kDaysPerMonth;
 
-// A full theater whose day is measured; after a month of days it is read
-// back from the saved game it started as, so the figures stay those of a
-// full house.
+// A full theater whose day is measured; after a month of days (the mean
+// of which is the instruction count) it is read back from the saved game it
+// started as, so the figures stay those of a full house.
 class FullTheaterDays : public Run {
 public:
     explicit FullTheaterDays(int16_t seats) : saved_("full-" + std::to_string(seats) + ".zvq") {
@@ -34,8 +35,8 @@ Scenario fullTheaterDay(int16_t seats) {
     Scenario s;
     s.name = "day/full-theater-" + std::to_string(seats) + "-seats";
     s.prepare = [seats] { return std::make_unique<FullTheaterDays>(seats); };
-    s.resetEvery = 28;
-    s.instructionRuns = 7;
+    s.resetEvery = kDaysPerMonth;
+    s.instructionRuns = kDaysPerMonth;
     return s;
 }
 
