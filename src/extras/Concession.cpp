@@ -68,7 +68,9 @@ void Concession::nextMonth() {
 
 void Concession::sell() {
     if (stock < 1) {
-        game_.log().logMessage("I was unable to sell any " + name + " today, out of stock!!!", 5);
+        // Every later customer of the day asks again: the text is made only when it is shown.
+        MessageLog& log = game_.log();
+        if (log.wouldShow(5)) log.logMessage("I was unable to sell any " + name + " today, out of stock!!!", 5);
         return;
     }
     --stock;

@@ -15,6 +15,10 @@ void MessageLog::logMessage(const std::string& text, int16_t category) {
     if (category > 0) msgShown_[category] = true;
 }
 
+bool MessageLog::wouldShow(int16_t category) const {
+    return category < 1 || category > 20 || !msgShown_[category];
+}
+
 void MessageLog::resetMessageFlags() {
     for (std::size_t c = 1; c < msgShown_.size(); ++c) msgShown_[c] = false;
 }

@@ -17,6 +17,9 @@ public:
     explicit MessageLog(Game& game) : game_(game) {}
 
     void logMessage(const std::string& text, int16_t category = 0);
+    // Whether a message of the category would be shown now; false for a
+    // category 1..20 already shown since the flags were last reset.
+    bool wouldShow(int16_t category) const;
     void resetMessageFlags();
     // A Yes/No box with the text and "Continue program?"; No ends the program.
     void errorPrompt(const std::string& text);

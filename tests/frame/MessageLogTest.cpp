@@ -26,7 +26,11 @@ TEST_F(MessageLogTest, CategoryZeroAlwaysShowsOthersOnceUntilReset) {
     log.logMessage("out of stock", 5);
     EXPECT_EQ(log.text(), "\r\nhello\r\nhello\r\nfirst sick\r\nout of stock");
     EXPECT_EQ(f.mainView.log, log.text());
+    EXPECT_TRUE(log.wouldShow(0));
+    EXPECT_FALSE(log.wouldShow(3));
+    EXPECT_TRUE(log.wouldShow(4));
     log.resetMessageFlags();
+    EXPECT_TRUE(log.wouldShow(3));
     log.logMessage("third sick", 3);
     EXPECT_EQ(log.text(), "\r\nhello\r\nhello\r\nfirst sick\r\nout of stock\r\nthird sick");
 }
