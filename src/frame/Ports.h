@@ -25,7 +25,9 @@ int drawInt(Random& random, int n);
 
 class ClockRandom : public Random {
 public:
-    double next() override { return dist_(engine_); }
+    // The top 53 bits of the engine's word as a binary fraction: uniform in
+    // [0, 1), and cheap, for a day draws thousands of numbers.
+    double next() override { return static_cast<double>(engine_() >> 11) * 0x1.0p-53; }
     void seedFromClock() override {
         engine_.seed(static_cast<std::mt19937_64::result_type>(
             std::chrono::system_clock::now().time_since_epoch().count()));
@@ -33,7 +35,6 @@ public:
 
 private:
     std::mt19937_64 engine_{12345};
-    std::uniform_real_distribution<double> dist_{0.0, 1.0};
 };
 
 enum class Answer { Yes, No, Cancel };

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <iomanip>
@@ -426,6 +427,24 @@ TEST(DrawIntTest, TakesTheIntegerPartOfTheScaledDraw) {
         ScriptedRandom random(draw);
         EXPECT_EQ(drawInt(random, n), expected) << draw << " x " << n;
     }
+}
+
+TEST(ClockRandomTest, DrawsSpreadOverZeroToOneAndNeverReachOne) {
+    ClockRandom random;
+    random.seedFromClock();
+    double lowest = 1, highest = 0, sum = 0;
+    constexpr int kDraws = 100000;
+    for (int i = 0; i < kDraws; ++i) {
+        const double value = random.next();
+        ASSERT_GE(value, 0.0);
+        ASSERT_LT(value, 1.0);
+        lowest = std::min(lowest, value);
+        highest = std::max(highest, value);
+        sum += value;
+    }
+    EXPECT_LT(lowest, 0.001);
+    EXPECT_GT(highest, 0.999);
+    EXPECT_NEAR(sum / kDraws, 0.5, 0.01);
 }
 
 }  // namespace
