@@ -14,4 +14,15 @@ int drawInt(Random& random, int n) {
                                        static_cast<double>(std::numeric_limits<int>::max())));
 }
 
+// splitmix64 spreads one seed over the four words (never all zero).
+void ClockRandom::seed(uint64_t value) {
+    for (uint64_t& word : state_) {
+        value += 0x9E3779B97F4A7C15u;
+        uint64_t z = value;
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
+        word = z ^ (z >> 31);
+    }
+}
+
 }  // namespace kestrava

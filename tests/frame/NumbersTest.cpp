@@ -429,22 +429,33 @@ TEST(DrawIntTest, TakesTheIntegerPartOfTheScaledDraw) {
     }
 }
 
-TEST(ClockRandomTest, DrawsSpreadOverZeroToOneAndNeverReachOne) {
+TEST(ClockRandomTest, DrawsSpreadEvenlyOverZeroToOneAndNeverReachOne) {
     ClockRandom random;
     random.seedFromClock();
-    double lowest = 1, highest = 0, sum = 0;
     constexpr int kDraws = 100000;
+    int tenths[10] = {};
+    double lowest = 1, highest = 0;
     for (int i = 0; i < kDraws; ++i) {
         const double value = random.next();
         ASSERT_GE(value, 0.0);
         ASSERT_LT(value, 1.0);
         lowest = std::min(lowest, value);
         highest = std::max(highest, value);
-        sum += value;
+        ++tenths[static_cast<int>(value * 10)];
     }
     EXPECT_LT(lowest, 0.001);
     EXPECT_GT(highest, 0.999);
-    EXPECT_NEAR(sum / kDraws, 0.5, 0.01);
+    for (int tenth = 0; tenth < 10; ++tenth) {
+        EXPECT_NEAR(tenths[tenth], kDraws / 10, kDraws / 100) << "tenth " << tenth;
+    }
+}
+
+TEST(ClockRandomTest, TheClockGivesAnotherSequence) {
+    ClockRandom fixed, seeded;
+    seeded.seedFromClock();
+    int same = 0;
+    for (int i = 0; i < 100; ++i) same += fixed.next() == seeded.next();
+    EXPECT_LT(same, 5);
 }
 
 }  // namespace
