@@ -10,9 +10,6 @@
 namespace kestrava::bench {
 namespace {
 
-constexpr int kDaysPerMonth = 4 * 7;
-constexpr int kDaysPerYear = 12 * kDaysPerMonth;
-
 // A full theater whose day is measured; after a month of days (the mean
 // of which is the instruction count) it is read back from the saved game it
 // started as, so the figures stay those of a full house.

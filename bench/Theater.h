@@ -11,6 +11,9 @@
 
 namespace kestrava::bench {
 
+constexpr int kDaysPerMonth = 4 * 7;
+constexpr int kDaysPerYear = 12 * kDaysPerMonth;
+
 // The program folder the build fills: the executable's data beside it.
 std::filesystem::path programFolder();
 
