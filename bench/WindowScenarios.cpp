@@ -13,29 +13,23 @@
 namespace kestrava::bench {
 namespace {
 
-// One application for every windowed scenario, set up as main() sets it up,
-// on the offscreen platform unless another one is asked for.
-void needApplication() {
-    static int argc = 1;
-    static char name[] = "kestrava_bench";
-    static char* argv[] = {name, nullptr};
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication application(argc, argv);
-    static const bool fonts = [] {
+// The application's font as main() sets it, once.
+void needFont() {
+    static const bool set = [] {
         ui::installFontSubstitutes();
         QFont font("MS Sans Serif");
         font.setPointSize(8);
         QApplication::setFont(font);
         return true;
     }();
-    (void)fonts;
+    (void)set;
 }
 
 // A headless game with every window built and attached.
 struct WindowedGame {
-    struct Application {
-        Application() { needApplication(); }
-    } application;  // before the first window
+    struct Font {
+        Font() { needFont(); }
+    } font;  // before the first window
     HeadlessGame headless;
     ui::GameWindows windows{headless.game};
     Game& game = headless.game;

@@ -3,6 +3,8 @@
 // maximum over its repetitions. With "--instructions[=regex]" it runs each
 // scenario's operation under callgrind's client requests instead, for
 // bench/run.sh --instructions to turn into instruction counts.
+#include <QApplication>
+
 #include <algorithm>
 #include <cstdio>
 #include <regex>
@@ -74,6 +76,9 @@ int countInstructions(const Scenarios& scenarios, const std::string& filter) {
 
 int main(int argc, char** argv) {
     using namespace kestrava::bench;
+    // The windowed scenarios draw offscreen unless another platform is asked for.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
     Scenarios scenarios;
     addCoreScenarios(scenarios);
     addWindowScenarios(scenarios);
