@@ -299,6 +299,15 @@ void MovieManager::setAds(int16_t slot, int16_t n) {
     updateShowtimeChart();
 }
 
+// A number too large for the count is held at the 16-bit limit, so the
+// limits above answer it.
+void MovieManager::setAdsInput(int16_t row) {
+    const auto answer =
+        game_.dialogs().input("How many ads should be run before the movie on this showtime?");
+    if (!answer || answer->empty()) return;
+    setAds(row, numbers::saturateInt16(std::floor(numbers::leadingNumber(*answer))));
+}
+
 // ---- the film day ----
 
 double MovieManager::getDemand(int16_t slot) {
@@ -360,7 +369,10 @@ void MovieManager::updateTicketPrice(int16_t kind) {
     game_.moviesView->updateTicketPrice(kind, ticketPriceText(getTicketPrice(kind)));
 }
 
-void MovieManager::clearShowtimeRow(int16_t s) { game_.moviesView->clearShowtimeRow(s); }
+// The row of a slot without a film; its ads label keeps what it shows.
+ShowtimeChartRow MovieManager::clearedRow() { return {"(No Movie)", "", "0", formatMoney(0), "0", "0"}; }
+
+void MovieManager::clearShowtimeRow(int16_t s) { game_.moviesView->clearShowtimeRow(s, clearedRow()); }
 
 void MovieManager::updateShowtimeChart() {
     std::vector<ShowtimeChartRow> rows;
@@ -370,8 +382,7 @@ void MovieManager::updateShowtimeChart() {
         const showtime& st = showtimes[s];
         const Movie* film = ownedMovie(st.getMyMovie());
         if (!film) {
-            // The ads label of an empty row keeps what it shows.
-            rows.push_back({"(No Movie)", "", "0", formatMoney(0), "0", "0"});
+            rows.push_back(clearedRow());
             continue;
         }
         rows.push_back({film->getMyTitle(), digits(st.getAds()), digits(st.getTodaysTicketSales()),
