@@ -24,13 +24,15 @@ namespace {
 std::string digits(double value) { return numbers::digitsOnly(numbers::plain(value)); }
 
 // "$#.00": no grouping, and no digit before the point below one dollar.
+// A typed price can be any size; beyond whole cents' precision the cents read 00.
 std::string ticketPriceText(double price) {
     const double cents = std::round(std::fabs(price) * 100);
     const double dollars = std::floor(cents / 100);
+    const double rest = cents - dollars * 100;
+    const int shownCents = rest >= 0 && rest < 100 ? static_cast<int>(rest) : 0;
     char text[64];
     std::snprintf(text, sizeof text, "%s$%s.%02d", price < 0 && cents > 0 ? "-" : "",
-                  dollars > 0 ? numbers::plain(dollars).c_str() : "",
-                  static_cast<int>(cents - dollars * 100));
+                  dollars > 0 ? numbers::plain(dollars).c_str() : "", shownCents);
     return text;
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 
 #include "support/BoxOfficeFakes.h"
@@ -149,6 +150,16 @@ TEST_F(ShowtimeTest, TheAdsQuestionSetsTheSlotOfItsGridRow) {
         EXPECT_EQ(g.movies.showtimes[2].getAds(), c.slotTwoAds) << c.row << " " << c.answer.value_or("(cancel)");
         EXPECT_EQ(g.movies.getTotalAds(), c.slotTwoAds) << "no other slot changes";
         EXPECT_EQ(g.game.log().text().find("You are not allowed") != std::string::npos, c.refused);
+    }
+}
+
+TEST_F(ShowtimeTest, PriceBoxShowsAnyPriceWithoutFault) {
+    const std::pair<double, std::string> cases[] = {
+        {12.5, "$12.50"}, {0, "$.00"}, {0.05, "$.05"}, {1234.567, "$1234.57"}, {1e300, "$1E+300.00"},
+        {std::numeric_limits<double>::max(), "$1.79769313486232E+308.00"}};
+    for (const auto& [price, shown] : cases) {
+        f.movies.setTicketPrice(0, price);
+        EXPECT_EQ(f.moviesView.priceBox[0], shown) << price;
     }
 }
 
