@@ -44,6 +44,7 @@ void GameWindows::attachViews() {
     game_.mainView.attach(*main_);
     game_.ratingView.attach(*main_);
     game_.moviesView.attach(*movies_);
+    game_.promoView.attach(*promo_);
     game_.loaderView.attach(*loader_);
     game_.goalListView.attach(*loader_);
     game_.settingsWindowView.attach(*settings_);
@@ -54,6 +55,7 @@ void GameWindows::detachViews() {
     game_.mainView.detach();
     game_.ratingView.detach();
     game_.moviesView.detach();
+    game_.promoView.detach();
     game_.loaderView.detach();
     game_.goalListView.detach();
     game_.settingsWindowView.detach();
