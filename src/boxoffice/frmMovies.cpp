@@ -50,6 +50,12 @@ Control* whiteInside(Control* control) {
     return control;
 }
 
+// The control of slot 1..8; none for any other number.
+template <class Control>
+Control* ofSlot(const std::array<Control*, 9>& controls, int slot) {
+    return slot >= 1 && slot <= 8 ? controls[static_cast<std::size_t>(slot)] : nullptr;
+}
+
 QWidget* page() {
     auto* tab = new QWidget;
     tab->setAutoFillBackground(true);  // the mode colour, on every tab alike
@@ -335,27 +341,24 @@ void frmMovies::updateAdsGrid(const std::vector<AdsGridRow>& rows) {
 }
 
 void frmMovies::colorShowtimeLabel(int slot, uint32_t colour) {
-    if (slot < 1 || slot > 8) return;
-    ui::paint(lblShowtime[static_cast<std::size_t>(slot)], colour, kWindowText);
+    if (QLabel* label = ofSlot(lblShowtime, slot)) ui::paint(label, colour, kWindowText);
 }
 
 void frmMovies::setShowtimeCaption(int slot, const std::string& caption) {
-    if (slot < 1 || slot > 8) return;
-    lblShowtime[static_cast<std::size_t>(slot)]->setText(qs(caption));
+    if (QLabel* label = ofSlot(lblShowtime, slot)) label->setText(qs(caption));
 }
 
 void frmMovies::setAdsLabel(int slot, const std::string& text) {
-    if (slot < 1 || slot > 8) return;
-    lblAds[static_cast<std::size_t>(slot)]->setText(qs(text));
+    if (QLabel* label = ofSlot(lblAds, slot)) label->setText(qs(text));
 }
 
 bool frmMovies::showtimeChecked(int slot) const {
-    return slot >= 1 && slot <= 8 && chkShowtimeAssign[static_cast<std::size_t>(slot)]->isChecked();
+    const QCheckBox* box = ofSlot(chkShowtimeAssign, slot);
+    return box && box->isChecked();
 }
 
 void frmMovies::setShowtimeChecked(int slot, bool checked) {
-    if (slot < 1 || slot > 8) return;
-    chkShowtimeAssign[static_cast<std::size_t>(slot)]->setChecked(checked);
+    if (QCheckBox* box = ofSlot(chkShowtimeAssign, slot)) box->setChecked(checked);
 }
 
 void frmMovies::setAssignAllChecked(bool checked) { chkShowtimeAssignAll->setChecked(checked); }
