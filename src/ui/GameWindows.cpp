@@ -9,6 +9,8 @@
 #include "frame/frmMain.h"
 #include "frame/frmSettings.h"
 #include "frame/frmSound.h"
+#include "goals/frmGoal.h"
+#include "goals/frmLose.h"
 #include "property/frmBuilding.h"
 #include "property/frmGraphs.h"
 #include "property/frmLoans.h"
@@ -29,6 +31,8 @@ GameWindows::GameWindows(Game& game)
       loans_(std::make_unique<frmLoans>(game)),
       graphs_(std::make_unique<frmGraphs>(game)),
       building_(std::make_unique<frmBuilding>(game)),
+      goal_(std::make_unique<frmGoal>(game)),
+      lose_(std::make_unique<frmLose>(game)),
       modeWindows_{promo_.get(), employees_.get(), movies_.get(),  arcade_.get(),
                    concessions_.get(), loans_.get(), graphs_.get(), building_.get()},
       main_(std::make_unique<frmMain>(game)) {
@@ -58,7 +62,11 @@ void GameWindows::detachViews() {
 }
 
 void GameWindows::showScreen(Screen screen) {
-    if (screen == Screen::GoalChooser) loader_->showModal();
+    switch (screen) {
+        case Screen::GoalChooser: loader_->showModal(); break;
+        case Screen::Win: goal_->showModal(); break;
+        case Screen::Lose: lose_->showModal(); break;
+    }
 }
 
 // Every view is brought up to date as the rules change; nothing waits yet.

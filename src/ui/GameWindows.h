@@ -23,6 +23,8 @@ class frmConcessions;
 class frmLoans;
 class frmGraphs;
 class frmBuilding;
+class frmGoal;
+class frmLose;
 
 namespace ui {
 
@@ -35,9 +37,9 @@ public:
     GameWindows& operator=(const GameWindows&) = delete;
     ~GameWindows();
 
-    // The modal screens that have a window of their own; the Dialogs port
-    // hands these to showScreen and shows the others as plain boxes.
-    static constexpr std::array kWindowedScreens{Screen::GoalChooser};
+    // The modal screens, each a window of its own; the Dialogs port hands
+    // them to showScreen.
+    static constexpr std::array kWindowedScreens{Screen::GoalChooser, Screen::Win, Screen::Lose};
     void showScreen(Screen screen);
     // Brings every view up to date; the windows call it after each player action.
     void refresh();
@@ -56,6 +58,9 @@ public:
     frmGraphs& graphs() { return *graphs_; }
     frmBuilding& building() { return *building_; }
 
+    frmGoal& goal() { return *goal_; }
+    frmLose& lose() { return *lose_; }
+
 private:
     void attachViews();
     void detachViews();
@@ -73,6 +78,8 @@ private:
     std::unique_ptr<frmLoans> loans_;
     std::unique_ptr<frmGraphs> graphs_;
     std::unique_ptr<frmBuilding> building_;
+    std::unique_ptr<frmGoal> goal_;
+    std::unique_ptr<frmLose> lose_;
     std::array<ModeWindow*, 8> modeWindows_{};
     std::unique_ptr<frmMain> main_;
 };
