@@ -11,6 +11,7 @@
 #include "frame/frmSound.h"
 #include "goals/frmGoal.h"
 #include "goals/frmLose.h"
+#include "goals/frmTutor.h"
 #include "property/frmBuilding.h"
 #include "property/frmGraphs.h"
 #include "property/frmLoans.h"
@@ -21,6 +22,7 @@ namespace kestrava::ui {
 GameWindows::GameWindows(Game& game)
     : game_(game),
       loader_(std::make_unique<frmLoader>(game)),
+      tutor_(std::make_unique<frmTutor>(game)),
       settings_(std::make_unique<frmSettings>(game)),
       sound_(std::make_unique<frmSound>(game)),
       promo_(std::make_unique<frmPromo>(game)),
@@ -39,6 +41,7 @@ GameWindows::GameWindows(Game& game)
     for (int mode = 0; mode < 8; ++mode) main_->setModeForm(mode, modeWindows_[static_cast<std::size_t>(mode)]);
     main_->setSettingsWindow(settings_.get());
     loader_->setMainWindow(main_.get());
+    tutor_->setSettingsWindow(settings_.get());
     attachViews();
 }
 
@@ -50,6 +53,7 @@ void GameWindows::attachViews() {
     game_.loaderView.attach(*loader_);
     game_.goalListView.attach(*loader_);
     game_.settingsWindowView.attach(*settings_);
+    game_.tutorView.attach(*tutor_);
 }
 
 // The Game may outlive its windows (tests); its views fall back to the null views.
@@ -59,6 +63,7 @@ void GameWindows::detachViews() {
     game_.loaderView.detach();
     game_.goalListView.detach();
     game_.settingsWindowView.detach();
+    game_.tutorView.detach();
 }
 
 void GameWindows::showScreen(Screen screen) {

@@ -25,6 +25,7 @@ class frmGraphs;
 class frmBuilding;
 class frmGoal;
 class frmLose;
+class frmTutor;
 
 namespace ui {
 
@@ -60,6 +61,7 @@ public:
 
     frmGoal& goal() { return *goal_; }
     frmLose& lose() { return *lose_; }
+    frmTutor& tutor() { return *tutor_; }
 
 private:
     void attachViews();
@@ -68,6 +70,7 @@ private:
     Game& game_;
     // Declared in the order they are built; the main window goes first at the end.
     std::unique_ptr<frmLoader> loader_;
+    std::unique_ptr<frmTutor> tutor_;
     std::unique_ptr<frmSettings> settings_;
     std::unique_ptr<frmSound> sound_;
     std::unique_ptr<frmPromo> promo_;
