@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 
 #include "frame/Game.h"
 #include "frame/frmSettings.h"
@@ -50,6 +51,19 @@ frmTutor::frmTutor(Game& game, QWidget* parent)
     lbcClose->setClickSound([this] { game_.soundBoard().playClick(); });
     place(lbcClose, 5580, 60, 315, 315);
     lbcClose->setAction([this] { game_.tutor().endTutor(); });
+}
+
+// The first time in the screen's lower right corner, clear of the main
+// window; afterwards wherever the player dragged it.
+void frmTutor::show() {
+    if (!placed_) {
+        if (const QScreen* shown = screen()) {
+            const QRect free = shown->availableGeometry();
+            move(free.right() - width() - 20, free.bottom() - height() - 40);
+        }
+        placed_ = true;
+    }
+    QWidget::show();
 }
 
 void frmTutor::showTalk(const std::string& text) { lblTalk->setText(ui::qs(text)); }

@@ -24,7 +24,7 @@ public:
     explicit frmTutor(Game& game, QWidget* parent = nullptr);
 
     // TutorView
-    void show() override { QWidget::show(); }
+    void show() override;
     void hide() override { QWidget::hide(); }
     void showTalk(const std::string& text) override;
     void showTutorBox(int16_t value) override;
@@ -48,6 +48,7 @@ private:
     frmSettings* settings_ = nullptr;
     QPixmap background_;
     ui::WindowDrag drag_;
+    bool placed_ = false;
 };
 
 }  // namespace kestrava
