@@ -37,6 +37,24 @@ QPointF polar(const QPointF& centre, double length, double angle) {
     return centre + QPointF(std::cos(angle), std::sin(angle)) * length;
 }
 
+// A gradient between two colours along the given line.
+QLinearGradient blend(QLinearGradient gradient, const QColor& start, const QColor& end) {
+    gradient.setColorAt(0, start);
+    gradient.setColorAt(1, end);
+    return gradient;
+}
+
+// A round-topped shape standing on its foot: a booth, a window.
+QPainterPath arch(double left, double right, double foot, double shoulder, double crown) {
+    QPainterPath shape;
+    shape.moveTo(left, foot);
+    shape.lineTo(left, shoulder);
+    shape.quadTo((left + right) / 2, crown, right, shoulder);
+    shape.lineTo(right, foot);
+    shape.closeSubpath();
+    return shape;
+}
+
 void glow(QPainter& p, const QPointF& centre, double radius, const QColor& colour) {
     QRadialGradient light(centre, radius);
     light.setColorAt(0, colour);
@@ -83,9 +101,7 @@ void searchlights(QPainter& p) {
         beam.lineTo(tip - across);
         beam.lineTo(foot - across * 0.08);
         beam.closeSubpath();
-        QLinearGradient fade(foot, tip);
-        fade.setColorAt(0, rgb(0xFFF4D0, 110));
-        fade.setColorAt(1, rgb(0xFFF4D0, 0));
+        const QLinearGradient fade = blend(QLinearGradient(foot, tip), rgb(0xFFF4D0, 110), rgb(0xFFF4D0, 0));
         p.setPen(Qt::NoPen);
         p.setBrush(fade);
         p.drawPath(beam);
@@ -102,9 +118,7 @@ void firework(QPainter& p, const QPointF& centre, double radius, uint32_t colour
         const double length = radius * s.between(0.72, 1.0);
         const QPointF from = polar(centre, length * 0.22, angle);
         const QPointF to = polar(centre, length, angle);
-        QLinearGradient trail(from, to);
-        trail.setColorAt(0, rgb(colour, 0));
-        trail.setColorAt(1, rgb(colour, 235));
+        const QLinearGradient trail = blend(QLinearGradient(from, to), rgb(colour, 0), rgb(colour, 235));
         p.setPen(QPen(QBrush(trail), 1.7, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(from, to);
         p.setPen(Qt::NoPen);
@@ -124,9 +138,7 @@ void rocket(QPainter& p, const QPointF& from, const QPointF& head) {
     QPainterPath trail;
     trail.moveTo(from);
     trail.quadTo(QPointF(from.x() + 6, (from.y() + head.y()) / 2), head);
-    QLinearGradient fade(from, head);
-    fade.setColorAt(0, rgb(0xFFD27A, 0));
-    fade.setColorAt(1, rgb(0xFFD27A, 220));
+    const QLinearGradient fade = blend(QLinearGradient(from, head), rgb(0xFFD27A, 0), rgb(0xFFD27A, 220));
     p.setPen(QPen(QBrush(fade), 1.6, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
     p.drawPath(trail);
@@ -208,9 +220,8 @@ void rain(QPainter& p) {
 
 // The building's wall with its stepped crown; lit from below on a good night.
 void facade(QPainter& p, bool lit) {
-    QLinearGradient wall(0, 60, 0, 420);
-    wall.setColorAt(0, rgb(lit ? 0x6E2430 : 0x2A2226));
-    wall.setColorAt(1, rgb(lit ? 0xB4523C : 0x3E3136));
+    const QLinearGradient wall =
+        blend(QLinearGradient(0, 60, 0, 420), rgb(lit ? 0x6E2430 : 0x2A2226), rgb(lit ? 0xB4523C : 0x3E3136));
     QPainterPath front;
     front.moveTo(70, 420);
     for (const auto& [x, y] : {std::pair{70.0, 122.0}, {240.0, 122.0}, {240.0, 90.0}, {262.0, 90.0}, {262.0, 74.0},
@@ -245,9 +256,8 @@ void facade(QPainter& p, bool lit) {
     // Pilasters with gold caps, and the cornice.
     const uint32_t trim = lit ? 0xE8B448 : 0x6A5A48;
     for (double x : {70.0, 224.0, 402.0, 556.0}) {
-        QLinearGradient column(x, 0, x + 14, 0);
-        column.setColorAt(0, rgb(lit ? 0x8E3A32 : 0x342A2E));
-        column.setColorAt(1, rgb(lit ? 0x6A2428 : 0x241C20));
+        const QLinearGradient column =
+            blend(QLinearGradient(x, 0, x + 14, 0), rgb(lit ? 0x8E3A32 : 0x342A2E), rgb(lit ? 0x6A2428 : 0x241C20));
         p.fillRect(QRectF(x, 122, 14, 298), column);
         p.fillRect(QRectF(x - 2, 122, 18, 6), rgb(trim));
     }
@@ -326,18 +336,17 @@ void marquee(QPainter& p, const QString& text, bool lit, double keepRight = 0) {
     soffit.lineTo(538, 300);
     soffit.lineTo(102, 300);
     soffit.closeSubpath();
-    QLinearGradient under(0, 284, 0, 300);
-    under.setColorAt(0, rgb(lit ? 0xFFE6A8 : 0x2A2624));
-    under.setColorAt(1, rgb(lit ? 0xD89A48 : 0x1A1816));
+    const QLinearGradient under =
+        blend(QLinearGradient(0, 284, 0, 300), rgb(lit ? 0xFFE6A8 : 0x2A2624), rgb(lit ? 0xD89A48 : 0x1A1816));
     p.setPen(Qt::NoPen);
     p.setBrush(under);
     p.drawPath(soffit);
     if (lit)
         for (double x = 112; x < 530; x += 16) bulb(p, QPointF(x, 296), true);
 
-    QLinearGradient band(0, frame.top(), 0, frame.bottom());
-    band.setColorAt(0, rgb(lit ? 0xD8303A : 0x4A2226));
-    band.setColorAt(1, rgb(lit ? 0x8E1620 : 0x2C1618));
+    const QLinearGradient band =
+        blend(QLinearGradient(0, frame.top(), 0, frame.bottom()),
+              rgb(lit ? 0xD8303A : 0x4A2226), rgb(lit ? 0x8E1620 : 0x2C1618));
     p.setBrush(band);
     p.setPen(QPen(rgb(lit ? 0xF0C050 : 0x6A5A48), 3));
     p.drawRoundedRect(frame, 6, 6);
@@ -358,9 +367,9 @@ void marquee(QPainter& p, const QString& text, bool lit, double keepRight = 0) {
     row(track.bottomLeft(), track.topLeft());
 
     const QRectF board = frame.adjusted(20, 17, -20, -17);
-    QLinearGradient face(0, board.top(), 0, board.bottom());
-    face.setColorAt(0, rgb(lit ? 0xFFFDF2 : 0x8C8A84));
-    face.setColorAt(1, rgb(lit ? 0xF2E6C8 : 0x6E6C68));
+    const QLinearGradient face =
+        blend(QLinearGradient(0, board.top(), 0, board.bottom()),
+              rgb(lit ? 0xFFFDF2 : 0x8C8A84), rgb(lit ? 0xF2E6C8 : 0x6E6C68));
     p.setPen(Qt::NoPen);
     p.setBrush(face);
     p.drawRect(board);
@@ -412,9 +421,9 @@ void door(QPainter& p, double left, bool lit) {
     p.drawRect(QRectF(left - 4, top - 4, 88, 100));
     for (int leaf = 0; leaf < 2; ++leaf) {
         const QRectF glass(left + leaf * 41 + 2, top + 2, 37, 94);
-        QLinearGradient pane(glass.topLeft(), glass.bottomLeft());
-        pane.setColorAt(0, rgb(lit ? 0xFFEBB0 : 0x1E242C));
-        pane.setColorAt(1, rgb(lit ? 0xF09A3C : 0x141820));
+        const QLinearGradient pane =
+            blend(QLinearGradient(glass.topLeft(), glass.bottomLeft()),
+                  rgb(lit ? 0xFFEBB0 : 0x1E242C), rgb(lit ? 0xF09A3C : 0x141820));
         p.setBrush(pane);
         p.drawRect(glass);
         p.setPen(QPen(rgb(0xFFFFFF, lit ? 90 : 40), 2));
@@ -444,9 +453,8 @@ void poster(QPainter& p, const QRectF& frame, uint32_t ground, uint32_t figure, 
     p.setBrush(rgb(lit ? 0xE8B448 : 0x5A4C3C));
     p.drawRect(frame);
     const QRectF art = frame.adjusted(4, 4, -4, -4);
-    QLinearGradient paper(art.topLeft(), art.bottomLeft());
-    paper.setColorAt(0, rgb(ground));
-    paper.setColorAt(1, rgb(ground).darker(lit ? 140 : 220));
+    const QLinearGradient paper =
+        blend(QLinearGradient(art.topLeft(), art.bottomLeft()), rgb(ground), rgb(ground).darker(lit ? 140 : 220));
     p.setBrush(paper);
     p.drawRect(art);
     p.setBrush(rgb(figure, lit ? 255 : 110));
@@ -491,12 +499,7 @@ void boxOffice(QPainter& p, const QString& sign, bool lit) {
         art::outlinedText(p, panel, sign, block(21), rgb(0xE03A34), rgb(0x300808), 2);
     }
 
-    QPainterPath booth;
-    booth.moveTo(272, 420);
-    booth.lineTo(272, 352);
-    booth.quadTo(320, 326, 368, 352);
-    booth.lineTo(368, 420);
-    booth.closeSubpath();
+    const QPainterPath booth = arch(272, 368, 420, 352, 326);
     QLinearGradient body(272, 0, 368, 0);
     body.setColorAt(0, rgb(lit ? 0xC8323C : 0x4A2226));
     body.setColorAt(0.5, rgb(lit ? 0xE24852 : 0x5A2A2E));
@@ -505,15 +508,9 @@ void boxOffice(QPainter& p, const QString& sign, bool lit) {
     p.setBrush(body);
     p.drawPath(booth);
 
-    QPainterPath window;
-    window.moveTo(290, 394);
-    window.lineTo(290, 362);
-    window.quadTo(320, 346, 350, 362);
-    window.lineTo(350, 394);
-    window.closeSubpath();
-    QLinearGradient inside(0, 350, 0, 394);
-    inside.setColorAt(0, rgb(lit ? 0xFFF2C0 : 0x1A1E26));
-    inside.setColorAt(1, rgb(lit ? 0xF4B050 : 0x10141A));
+    const QPainterPath window = arch(290, 350, 394, 362, 346);
+    const QLinearGradient inside =
+        blend(QLinearGradient(0, 350, 0, 394), rgb(lit ? 0xFFF2C0 : 0x1A1E26), rgb(lit ? 0xF4B050 : 0x10141A));
     p.setBrush(inside);
     p.drawPath(window);
     if (lit) {
@@ -535,9 +532,8 @@ void boxOffice(QPainter& p, const QString& sign, bool lit) {
 }
 
 void entrance(QPainter& p, const QString& sign, bool lit) {
-    QLinearGradient recess(0, 300, 0, 420);
-    recess.setColorAt(0, rgb(lit ? 0x6A2A22 : 0x1A1618));
-    recess.setColorAt(1, rgb(lit ? 0x3A1418 : 0x141012));
+    const QLinearGradient recess =
+        blend(QLinearGradient(0, 300, 0, 420), rgb(lit ? 0x6A2A22 : 0x1A1618), rgb(lit ? 0x3A1418 : 0x141012));
     p.fillRect(QRectF(92, 300, 456, 120), recess);
     door(p, 146, lit);
     door(p, 414, lit);
@@ -548,9 +544,8 @@ void entrance(QPainter& p, const QString& sign, bool lit) {
 }
 
 void pavement(QPainter& p, bool lit) {
-    QLinearGradient walk(0, 420, 0, 458);
-    walk.setColorAt(0, rgb(lit ? 0x8A7A7C : 0x2E3238));
-    walk.setColorAt(1, rgb(lit ? 0x5A4E54 : 0x22262C));
+    const QLinearGradient walk =
+        blend(QLinearGradient(0, 420, 0, 458), rgb(lit ? 0x8A7A7C : 0x2E3238), rgb(lit ? 0x5A4E54 : 0x22262C));
     p.fillRect(QRectF(0, 420, 640, 38), walk);
     p.setPen(QPen(rgb(0x000000, 50), 1));
     for (double x = 20; x < 640; x += 60) p.drawLine(QPointF(x, 420), QPointF(x - 14, 458));
@@ -580,9 +575,7 @@ void redCarpet(QPainter& p) {
     carpet.lineTo(372, 462);
     carpet.lineTo(268, 462);
     carpet.closeSubpath();
-    QLinearGradient red(0, 420, 0, 462);
-    red.setColorAt(0, rgb(0xC8202C));
-    red.setColorAt(1, rgb(0x9A1420));
+    const QLinearGradient red = blend(QLinearGradient(0, 420, 0, 462), rgb(0xC8202C), rgb(0x9A1420));
     p.setPen(Qt::NoPen);
     p.setBrush(red);
     p.drawPath(carpet);
@@ -650,9 +643,7 @@ void loseScreen(QPainter& p) {
 // ---------------------------------------------------------------- the advisor
 
 void advisorBackdrop(QPainter& p) {
-    QLinearGradient wall(0, 0, 0, 230);
-    wall.setColorAt(0, rgb(0xFFF6E2));
-    wall.setColorAt(1, rgb(0xF2DDB4));
+    const QLinearGradient wall = blend(QLinearGradient(0, 0, 0, 230), rgb(0xFFF6E2), rgb(0xF2DDB4));
     p.fillRect(QRectF(0, 0, 398, 230), wall);
     p.setPen(QPen(rgb(0xE6CC9C), 1));
     for (double x = -230; x < 398; x += 14) p.drawLine(QPointF(x, 230), QPointF(x + 230, 0));
@@ -672,9 +663,7 @@ void advisorBody(QPainter& p) {
     jacket.lineTo(100, 152);
     jacket.cubicTo(136, 166, 148, 186, 150, 230);
     jacket.closeSubpath();
-    QLinearGradient brown(0, 150, 150, 230);
-    brown.setColorAt(0, rgb(0x8A5630));
-    brown.setColorAt(1, rgb(0x5A341A));
+    const QLinearGradient brown = blend(QLinearGradient(0, 150, 150, 230), rgb(0x8A5630), rgb(0x5A341A));
     p.setPen(QPen(rgb(0x3E2410), 1.5));
     p.setBrush(brown);
     p.drawPath(jacket);
@@ -850,9 +839,8 @@ void arrowButton(QPainter& p, const QRectF& box, int direction) {
     p.setPen(Qt::NoPen);
     p.setBrush(rgb(0x1A2A50, 60));
     p.drawRoundedRect(box.translated(2, 3), 10, 10);
-    QLinearGradient blue(box.topLeft(), box.bottomLeft());
-    blue.setColorAt(0, rgb(0x6AB0FF));
-    blue.setColorAt(1, rgb(0x1E56C0));
+    const QLinearGradient blue =
+        blend(QLinearGradient(box.topLeft(), box.bottomLeft()), rgb(0x6AB0FF), rgb(0x1E56C0));
     p.setPen(QPen(rgb(0x12388A), 1.5));
     p.setBrush(blue);
     p.drawRoundedRect(box, 10, 10);
