@@ -16,6 +16,7 @@ struct frmGoalTest : ::testing::Test {
     WindowedGame g;
 
     frmGoalTest() {
+        g.showWinAndLose = true;
         g.start();
         click(g.control(g.windows.loader(), "lbcStart"));
     }

@@ -16,6 +16,7 @@ struct frmLoseTest : ::testing::Test {
     WindowedGame g;
 
     frmLoseTest() {
+        g.showWinAndLose = true;
         g.start();
         click(g.control(g.windows.loader(), "lbcStart"));
     }
