@@ -1,26 +1,17 @@
 #include <gtest/gtest.h>
 
-#include "frame/frmLoader.h"
-#include "frame/frmMain.h"
+#include "property/PlayedGame.h"
 #include "property/frmBuilding.h"
-#include "support/WindowedGame.h"
 #include "ui/LabelButton.h"
-#include "ui/Names.h"
-#include "ui/WidgetTesting.h"
 
 namespace kestrava::test {
 namespace {
 
-// The windowed game started and played, the building window on screen.
-struct BuildingGame : WindowedGame {
+// The building window on screen.
+struct BuildingGame : PlayedGame {
     frmBuilding& window = windows.building();
 
-    BuildingGame() {
-        start();
-        click(control(windows.loader(), "lbcStart"));
-        click(control(windows.main(), ui::controlName("lbcMode", 7)));
-        windows.refresh();
-    }
+    BuildingGame() : PlayedGame(7) {}
 
     QLabel* value(int row) { return control<QLabel>(window, ui::controlName("lblBuildingValue", row)); }
     QString shown(int row) { return value(row)->text(); }
@@ -29,18 +20,11 @@ struct BuildingGame : WindowedGame {
         click(control(window, button), mouse);
         windows.refresh();
     }
-    // Day by day, as the player clicks the day strip, until the month ends.
-    void playToMonthEnd() {
-        const int16_t month = game.calendar().getCurrentMonth();
-        while (game.calendar().getCurrentMonth() == month) click(control(windows.main(), "lbcNextDay"));
-        windows.refresh();
-    }
     // A month's end that is sure to break the building down.
     void breakDown() {
         game.tuning().buildingbreakdownchance = 100;
         playToMonthEnd();
     }
-    bool logged(const std::string& text) { return game.log().text().find(text) != std::string::npos; }
 };
 
 TEST(frmBuildingTest, ShowsTheBuildingsFiguresUnderTheirCaptions) {

@@ -4,32 +4,19 @@
 #include <cmath>
 
 #include "frame/Numbers.h"
-#include "frame/frmLoader.h"
-#include "frame/frmMain.h"
+#include "property/PlayedGame.h"
 #include "property/frmGraphs.h"
-#include "support/WindowedGame.h"
 #include "ui/LabelButton.h"
-#include "ui/Names.h"
-#include "ui/WidgetTesting.h"
 
 namespace kestrava::test {
 namespace {
 
-// The windowed game started and played, the graph window on screen.
-struct GraphGame : WindowedGame {
+// The graph window on screen.
+struct GraphGame : PlayedGame {
     frmGraphs& window = windows.graphs();
 
-    GraphGame() {
-        start();
-        click(control(windows.loader(), "lbcStart"));
-        click(control(windows.main(), ui::controlName("lbcMode", 6)));
-        windows.refresh();
-    }
+    GraphGame() : PlayedGame(6) {}
 
-    void playDays(int days) {
-        for (int day = 0; day < days; ++day) click(control(windows.main(), "lbcNextDay"));
-        windows.refresh();
-    }
     GraphPicture* picture() { return control<GraphPicture>(window, "picFundsGraph"); }
     QWidget* monthLabel(int slot) { return control(window, ui::controlName("lblGrfFundsMonth", slot)); }
     QString monthText(int slot) { return static_cast<QLabel*>(monthLabel(slot))->text(); }

@@ -5,29 +5,19 @@
 #include <QTest>
 
 #include "frame/Numbers.h"
-#include "frame/frmLoader.h"
-#include "frame/frmMain.h"
+#include "property/PlayedGame.h"
 #include "property/frmLoans.h"
-#include "support/WindowedGame.h"
 #include "ui/LabelButton.h"
-#include "ui/Names.h"
-#include "ui/WidgetTesting.h"
 
 namespace kestrava::test {
 namespace {
 
-// The windowed game started and played, the loans window on screen. The
-// tuning file's bank: score 50, 1.5 % a payment, at most $100,000, 3 to 60
-// payments.
-struct LoansGame : WindowedGame {
+// The loans window on screen. The tuning file's bank: score 50, 1.5 % a
+// payment, at most $100,000, 3 to 60 payments.
+struct LoansGame : PlayedGame {
     frmLoans& window = windows.loans();
 
-    LoansGame() {
-        start();
-        click(control(windows.loader(), "lbcStart"));
-        click(control(windows.main(), ui::controlName("lbcMode", 5)));
-        windows.refresh();
-    }
+    LoansGame() : PlayedGame(5) {}
 
     QLineEdit* amountBox() { return control<QLineEdit>(window, "txtProposedAmount"); }
     QLineEdit* paymentsBox() { return control<QLineEdit>(window, "txtProposedPayPlan"); }
@@ -54,7 +44,6 @@ struct LoansGame : WindowedGame {
         for (int i = 0; i < 5; ++i) rows << current(i);
         return rows;
     }
-    bool logged(const std::string& text) { return game.log().text().find(text) != std::string::npos; }
 };
 
 TEST(frmLoansTest, ShowsTheOfferAndTheDebtBeforeAnyLoan) {
@@ -90,9 +79,7 @@ TEST(frmLoansTest, TakesTheTypedLoanPaysMonthlyAndPaysItOff) {
     WindowedGame::shot(g.window, "frmLoans-in-debt");
 
     // The month's end charges one payment and pays back a 24th.
-    const int16_t month = g.game.calendar().getCurrentMonth();
-    while (g.game.calendar().getCurrentMonth() == month) click(g.control(g.windows.main(), "lbcNextDay"));
-    g.windows.refresh();
+    g.playToMonthEnd();
     EXPECT_EQ(g.currentRows(), QStringList({"$20,000", "1.5 %", "23", "$19,166.67", "$1,133.33"}));
     EXPECT_NEAR(g.game.finances().deploan, 27200.0 / 24, 1e-9);
     EXPECT_EQ(g.control<QLabel>(g.window, "lblCreditScore")->text(), "51 %");
