@@ -56,6 +56,9 @@ void GameWindows::attachViews() {
     game_.goalListView.attach(*loader_);
     game_.settingsWindowView.attach(*settings_);
     game_.tutorView.attach(*tutor_);
+    game_.buildingView.attach(*building_);
+    game_.loansView.attach(*loans_);
+    game_.graphView.attach(*graphs_);
 }
 
 // The Game may outlive its windows (tests); its views fall back to the null views.
@@ -68,6 +71,9 @@ void GameWindows::detachViews() {
     game_.goalListView.detach();
     game_.settingsWindowView.detach();
     game_.tutorView.detach();
+    game_.buildingView.detach();
+    game_.loansView.detach();
+    game_.graphView.detach();
 }
 
 void GameWindows::showScreen(Screen screen) {
