@@ -235,8 +235,8 @@ void arcade::saveSelf(LineWriter& out, const std::string& tag) const {
     out.keyValue("TotalPlays", leadingBlank(TotalPlays));
     out.keyValue("Income", leadingBlank(Income));
     if (numbers::toLower(tag) == "my") {
-        out.keyValue("MyCabTop", leadingBlank(cabTop));
-        out.keyValue("myCabLeft", leadingBlank(cabLeft));
+        out.keyValue("MyCabTop", numbers::leadingBlankSingle(cabTop));
+        out.keyValue("myCabLeft", numbers::leadingBlankSingle(cabLeft));
     }
     out.keyValue("cost", leadingBlank(cost));
     out.line("</arcade_" + tag + ">");

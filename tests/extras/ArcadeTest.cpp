@@ -218,6 +218,16 @@ TEST_F(ArcadeTest, DraggingACabinetAcrossTheDividerTurnsItsPicture) {
     EXPECT_EQ(cabinet.left, 3061) << "indexes that are no machine move nothing";
 }
 
+TEST_F(ArcadeTest, LoadedCabinetPlacesAreWrittenBackInTheirShortForm) {
+    start({40, 50, 60}, {1, 2, 3});
+    std::istringstream in("<arcade_my>\r\nName=Kept\r\nMyCabTop=100.1\r\nmyCabLeft= 3059.7\r\n</arcade_my>\r\n"
+                          "</arcades>\r\n");
+    LineReader reader(in);
+    room.loadSelf(reader);
+    const std::string text = savedSection(room);
+    EXPECT_NE(text.find("MyCabTop= 100.1\r\nmyCabLeft= 3059.7\r\n"), std::string::npos) << text;
+}
+
 TEST_F(ArcadeTest, DetailsPanelShowsTheMachine) {
     start({40, 50, 60}, {1, 2, 3});
     own({3});
