@@ -180,6 +180,9 @@ void arcade::positionTitle(int16_t index) {
 void arcade::moveCabinet(float x, float y, float grabX, float grabY) {
     cabTop += y - grabY;
     cabLeft += x - grabX;
+    // A cabinet dragged wholly out of sight could never be grabbed again.
+    cabTop = std::clamp(cabTop, -grabY, kRoomHeight - grabY);
+    cabLeft = std::clamp(cabLeft, -grabX, kRoomWidth - grabX);
     game_.arcadeView->moveCabinet(Num, cabLeft, cabTop);
     setCabinetFile();
     positionTitle(Num);

@@ -218,6 +218,20 @@ TEST_F(ArcadeTest, DraggingACabinetAcrossTheDividerTurnsItsPicture) {
     EXPECT_EQ(cabinet.left, 3061) << "indexes that are no machine move nothing";
 }
 
+TEST_F(ArcadeTest, ACabinetDraggedOutOfTheRoomStaysWithinReach) {
+    start({40, 50, 60}, {1, 2, 3});
+    own({1});
+    auto& cabinet = f.arcadeView.cabinets.at(1);
+    room.moveCabinet(1, 9000, 9000, 20, 30);  // the mouse far beyond the right and bottom edges
+    EXPECT_EQ(cabinet.left, arcade::kRoomWidth - 20) << "the grab point stops at the room's edge";
+    EXPECT_EQ(cabinet.top, arcade::kRoomHeight - 30);
+    EXPECT_EQ(cabinet.picture, arcade::cabinetPath(folder.path(), 1, false));
+    room.moveCabinet(1, -9000, -9000, 20, 30);
+    EXPECT_EQ(cabinet.left, -20);
+    EXPECT_EQ(cabinet.top, -30);
+    EXPECT_EQ(cabinet.titleTop, -30 - 360);
+}
+
 TEST_F(ArcadeTest, LoadedCabinetPlacesAreWrittenBackInTheirShortForm) {
     start({40, 50, 60}, {1, 2, 3});
     std::istringstream in("<arcade_my>\r\nName=Kept\r\nMyCabTop=100.1\r\nmyCabLeft= 3059.7\r\n</arcade_my>\r\n"
