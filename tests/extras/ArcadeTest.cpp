@@ -242,6 +242,34 @@ TEST_F(ArcadeTest, LoadedCabinetPlacesAreWrittenBackInTheirShortForm) {
     EXPECT_NE(text.find("MyCabTop= 100.1\r\nmyCabLeft= 3059.7\r\n"), std::string::npos) << text;
 }
 
+TEST_F(ArcadeTest, StyleSliderMapsTheStripOntoTheStyles) {
+    start({40, 50, 60}, {1, 2, 3});
+    struct Place {
+        int16_t style;
+        float markerX;
+    };
+    for (const Place& c : {Place{5, 1177}, Place{1, 235}, Place{10, 2355}, Place{3, 706}}) {
+        const SliderPlace place = room.sliderPosition(c.style);
+        EXPECT_EQ(place.markerX, c.markerX) << c.style;
+        EXPECT_EQ(place.caption, std::to_string(c.style));
+    }
+    struct Drag {
+        float markerX, mouseX;  // the marker before the move, the mouse within the strip
+        int16_t style;          // the style shown: taken from the marker before the move
+        float newMarkerX;
+    };
+    for (const Drag& c : {Drag{1177, 10, 4, 60}, Drag{60, 500, 1, 500}, Drag{2355, 9000, 10, 2355},
+                          Drag{1413, 1413, 6, 1413}, Drag{-40, 0, 1, 60}}) {
+        const SliderPlace place = room.dragSlider(c.markerX, c.mouseX);
+        EXPECT_EQ(place.style, c.style) << c.markerX;
+        EXPECT_EQ(place.caption, std::to_string(c.style));
+        EXPECT_EQ(place.markerX, c.newMarkerX) << c.mouseX;
+        EXPECT_EQ(f.arcadeView.example, arcade::cabinetPath(folder.path(), c.style, true));
+    }
+    f.tuning().arcadeimages = 0;
+    EXPECT_EQ(room.sliderPosition(3).markerX, arcadeManager::kSliderLeft) << "no styles: no division by zero";
+}
+
 TEST_F(ArcadeTest, DetailsPanelShowsTheMachine) {
     start({40, 50, 60}, {1, 2, 3});
     own({3});
