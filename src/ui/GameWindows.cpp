@@ -47,6 +47,7 @@ void GameWindows::attachViews() {
     game_.goalListView.attach(*loader_);
     game_.settingsWindowView.attach(*settings_);
     game_.concessionsView.attach(*concessions_);
+    game_.arcadeView.attach(*arcade_);
 }
 
 // The Game may outlive its windows (tests); its views fall back to the null views.
@@ -57,6 +58,7 @@ void GameWindows::detachViews() {
     game_.goalListView.detach();
     game_.settingsWindowView.detach();
     game_.concessionsView.detach();
+    game_.arcadeView.detach();
 }
 
 void GameWindows::showScreen(Screen screen) {
