@@ -98,6 +98,7 @@ frmArcade::frmArcade(Game& game, QWidget* parent) : ui::ModeWindow(3, "Arcade", 
     auto* buy = new QWidget;
     SSTab1_->addTab(buy, "Buy New Games");
     grdBuyGames_ = named(new ui::Grid(3, buy), "grdBuyGames");
+    ui::paint(grdBuyGames_, 0x80000005, kText);  // not the window's colour
     SSTab1_->placeOnPage(grdBuyGames_, 120, 420, 6495, 4035);
     grdBuyGames_->setOnDoubleClick(
         [this] { game_.arcades().buyGame(numbers::saturateInt16(grdBuyGames_->Row())); });

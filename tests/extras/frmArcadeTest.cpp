@@ -126,10 +126,10 @@ TEST(frmArcadeTest, BuyGridBuysTheDoubleClickedGameUntilTheRoomIsFull) {
 
 TEST(frmArcadeTest, CabinetsAreDraggedTurnAtTheDividerAndKeepTheirPlacesThroughASavedGame) {
     ArcadeWindow w;
-    w.buyRow(1);
-    w.buyRow(1);
-    w.buyRow(1);
-    ASSERT_EQ(w.room.myGames().size(), 3u);
+    for (int i = 0; i < 3; ++i) w.buyRow(1);
+    w.room.nextMonth();  // a new month brings new games
+    for (int i = 0; i < 2; ++i) w.buyRow(1);
+    ASSERT_EQ(w.room.myGames().size(), 5u);
 
     // Left press: cabinet 1 and its title come to the front, moved or not.
     press(w.cabinet(1), Qt::LeftButton, kGrab);
@@ -152,13 +152,17 @@ TEST(frmArcadeTest, CabinetsAreDraggedTurnAtTheDividerAndKeepTheirPlacesThroughA
     EXPECT_EQ(w.room.myGame(2).cabLeft, 630);
     EXPECT_EQ(w.stacking(), before);
 
+    w.drag(3, {330, 10});
+    w.drag(4, {250, 150});
+    w.drag(5, {60, 160});
+    WindowedGame::shot(w.window, "frmArcade-room");
+
     // The mouse leaving the room: the cabinet stops with the grab point at the edge.
     w.drag(3, {900, 900});
     EXPECT_EQ(w.cabinet(3)->geometry().topLeft() + kGrab,
               QPoint(w.roomPicture()->width(), w.roomPicture()->height()));
     EXPECT_EQ(w.room.myGame(3).cabLeft, arcade::kRoomWidth - 75);
     EXPECT_EQ(w.room.myGame(3).cabTop, arcade::kRoomHeight - 75);
-    WindowedGame::shot(w.window, "frmArcade-room");
 
     TempFolder folder;
     const auto path = folder.file("arcade.zvq");
@@ -169,7 +173,7 @@ TEST(frmArcadeTest, CabinetsAreDraggedTurnAtTheDividerAndKeepTheirPlacesThroughA
     w.drag(1, {-150, -40});
     w.game.savedGame().loadGame(path.string());
     w.windows.refresh();
-    ASSERT_EQ(w.room.myGames().size(), 3u);
+    ASSERT_EQ(w.room.myGames().size(), 5u);
     EXPECT_EQ(w.cabinet(1)->pos(), QPoint(212, 92));
     EXPECT_TRUE(w.room.myGame(1).cabinetPicturePath.ends_with("R.gif"));
     EXPECT_EQ(w.cabinet(2)->pos(), QPoint(42, 32));
