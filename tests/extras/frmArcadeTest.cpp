@@ -85,6 +85,15 @@ struct ArcadeWindow : WindowedGame {
 
 TEST(frmArcadeTest, BuyGridBuysTheDoubleClickedGameUntilTheRoomIsFull) {
     ArcadeWindow w;
+    EXPECT_EQ(w.window.windowTitle(), "Vistane - Arcade");
+    for (const char* name :
+         {"lblHeader", "chkRepair", "SSTab1", "frmDetails", "picRoom", "lnLeftRight", "imgGame(0)", "lblGameName(0)",
+          "grdBuyGames", "txtGameName", "Label1", "lblSliderBack", "lblSliderTop", "lnSlider", "imgGameExample",
+          "lblDetailsPop", "lblDetailsAge", "lblDetailsCondition", "lblDetailsPaid", "lblDetailsRepairs", "ddPrice",
+          "lblDetailsPlays", "lblDetailsIncome", "lblDetailsProfit", "lbcRepair", "Label2", "lblDetailsValue",
+          "lbcSell", "lbcClose", "lblGameDetailsNum"})
+        w.control(w.window, name);
+    for (int row = 0; row < 9; ++row) w.control(w.window, controlName("lblDetlHeader", row));
     w.game.tuning().arcademax = 2;
     ASSERT_EQ(w.room.buyGames().size(), 3u);
     w.showTab(1);
@@ -276,6 +285,24 @@ TEST(frmArcadeTest, BrokenMachineIsRepairedWithTheLeftButtonAndSoldWithAnyButton
     EXPECT_EQ(w.cabinet(2)->pos(), thirdPlace) << "the last machine moves down one number, not in the room";
     EXPECT_EQ(w.title(2)->text().toStdString(), thirdName);
     EXPECT_EQ(w.window.findChild<QLabel*>("imgGame(3)"), nullptr);
+}
+
+TEST(frmArcadeTest, CabinetWithoutAPictureStandsEmptyAndStillOpensItsDetails) {
+    ArcadeWindow w;
+    TempFolder folder;
+    const auto path = folder.write("styles.zvq",
+                                   "<arcades>\r\n<arcade_my>\r\nName=Odd One\r\nCabinetImageFileNumber=42\r\n"
+                                   "MyCabTop= 900\r\n</arcade_my>\r\n</arcades>\r\n");
+    w.game.savedGame().loadGame(path.string());
+    w.windows.refresh();
+    ASSERT_EQ(w.room.myGames().size(), 1u);
+    EXPECT_TRUE(w.cabinet(1)->pixmap().isNull());
+    EXPECT_EQ(w.cabinet(1)->size(), QSize(37, 33)) << "the template's size";
+    EXPECT_EQ(w.title(1)->text(), "Odd One");
+    w.openDetails(1);
+    EXPECT_TRUE(w.panel()->isVisible());
+    EXPECT_TRUE(w.label("imgGameExample")->pixmap().isNull());
+    EXPECT_EQ(w.label("lblSliderBack")->text(), "42");
 }
 
 TEST(frmArcadeTest, AutoRepairBoxSwitchesTheSettingAndIsKept) {

@@ -56,6 +56,12 @@ TEST(frmConcessionsTest, ShowsEveryItemWithItsPictureQualitiesAndFigures) {
     ConcessionsWindow w;
     ASSERT_TRUE(w.window.isVisible());
     EXPECT_EQ(w.window.windowTitle(), "Vistane - Concessions");
+    for (const char* name : {"lblHeader", "SSTab1", "lblTotalMyCost", "lblTotalSold", "lblTotalProfit",
+                             "lblTotalIncomeLastMonth", "lblTotalTotalCost"})
+        w.control(w.window, name);
+    for (const char* name : {"imgConcession", "cmbQuality", "txtPrice", "lblMyCost", "lblSold", "lblProfit",
+                             "lblInStock", "lblLastMonthSales", "txtBuyPerMonth", "lblCostPerItem", "lblTotalCost"})
+        for (int item = 0; item < 5; ++item) w.control(w.window, controlName(name, item));
     const char* names[5] = {"Popcorn", "Soda", "Candy", "Nachos", "Hot Dog"};
     for (int item = 0; item < 5; ++item) {
         auto* picture = w.control<QLabel>(w.window, controlName("imgConcession", item));
