@@ -22,20 +22,11 @@ constexpr uint32_t kFigure = 0xC0FFC0;
 constexpr uint32_t kText = 0x80000008;
 
 // Rows of both tabs, in twips within the tab strip.
-constexpr int kRowTop = 1020, kRowStep = 660, kRowHeight = 360;
+constexpr int kRowTop = 1020, kRowStep = 660;
 constexpr int kCaptionTop = 420, kCaptionHeight = 495;
 constexpr int kBottomTop = 4260, kBottomHeight = 255;
 
 int rowTop(int item) { return kRowTop + kRowStep * item; }
-
-QLabel* figure(QWidget* page, const QString& name) {
-    auto* label = new QLabel(page);
-    label->setObjectName(name);
-    label->setAlignment(Qt::AlignCenter);
-    label->setFrameStyle(QFrame::Box | QFrame::Plain);
-    ui::paint(label, kFigure, kText);
-    return label;
-}
 
 }  // namespace
 
@@ -85,28 +76,16 @@ void frmConcessions::buildPricesTab() {
             game_.concessions().setQuality(static_cast<int16_t>(item), static_cast<int16_t>(level));
         });
         cmbQuality_[item] = quality;
-
-        auto* price = named(new QLineEdit(page), "txtPrice", item);
-        ui::paint(price, kInput, kText);
-        SSTab1_->placeOnPage(price, 1920, top, 975, kRowHeight);
-        connect(price, &QLineEdit::returnPressed, this, [this, item] { takePrice(item); });
-        price->installEventFilter(this);
-        txtPrice_[item] = price;
-
-        lblMyCost_[item] = figure(page, ui::controlName("lblMyCost", item));
-        lblSold_[item] = figure(page, ui::controlName("lblSold", item));
-        lblProfit_[item] = figure(page, ui::controlName("lblProfit", item));
-        SSTab1_->placeOnPage(lblMyCost_[item], 2940, top, 975, kRowHeight);
-        SSTab1_->placeOnPage(lblSold_[item], 3960, top, 915, kRowHeight);
-        SSTab1_->placeOnPage(lblProfit_[item], 4920, top, 975, kRowHeight);
+        txtPrice_[item] = inputBox(page, ui::controlName("txtPrice", item), 1920, top, 975);
+        connect(txtPrice_[item], &QLineEdit::returnPressed, this, [this, item] { takePrice(item); });
+        lblMyCost_[item] = figure(page, ui::controlName("lblMyCost", item), 2940, top, 975);
+        lblSold_[item] = figure(page, ui::controlName("lblSold", item), 3960, top, 915);
+        lblProfit_[item] = figure(page, ui::controlName("lblProfit", item), 4920, top, 975);
     }
     SSTab1_->placeOnPage(new QLabel("Totals", page), 60, kBottomTop, 675, kBottomHeight);
-    lblTotalMyCost_ = figure(page, "lblTotalMyCost");
-    lblTotalSold_ = figure(page, "lblTotalSold");
-    lblTotalProfit_ = figure(page, "lblTotalProfit");
-    SSTab1_->placeOnPage(lblTotalMyCost_, 2940, kBottomTop, 975, kBottomHeight);
-    SSTab1_->placeOnPage(lblTotalSold_, 3960, kBottomTop, 915, kBottomHeight);
-    SSTab1_->placeOnPage(lblTotalProfit_, 4920, kBottomTop, 975, kBottomHeight);
+    lblTotalMyCost_ = figure(page, "lblTotalMyCost", 2940, kBottomTop, 975, kBottomHeight);
+    lblTotalSold_ = figure(page, "lblTotalSold", 3960, kBottomTop, 915, kBottomHeight);
+    lblTotalProfit_ = figure(page, "lblTotalProfit", 4920, kBottomTop, 975, kBottomHeight);
 }
 
 void frmConcessions::buildStockTab() {
@@ -115,29 +94,36 @@ void frmConcessions::buildStockTab() {
                        {"Cost per item", 3120, 1035}, {"Total  cost ", 4200, 1095}});
     for (int item = 0; item < kItems; ++item) {
         const int top = rowTop(item);
-        lblInStock_[item] = figure(page, ui::controlName("lblInStock", item));
-        lblLastMonthSales_[item] = figure(page, ui::controlName("lblLastMonthSales", item));
-        SSTab1_->placeOnPage(lblInStock_[item], 60, top, 915, kRowHeight);
-        SSTab1_->placeOnPage(lblLastMonthSales_[item], 1020, top, 1035, kRowHeight);
-
-        auto* quantity = named(new QLineEdit(page), "txtBuyPerMonth", item);
-        ui::paint(quantity, kInput, kText);
-        SSTab1_->placeOnPage(quantity, 2100, top, 975, kRowHeight);
-        connect(quantity, &QLineEdit::returnPressed, this, [this, item] { takeBuyQuant(item); });
-        quantity->installEventFilter(this);
-        txtBuyPerMonth_[item] = quantity;
-
-        lblCostPerItem_[item] = figure(page, ui::controlName("lblCostPerItem", item));
-        lblTotalCost_[item] = figure(page, ui::controlName("lblTotalCost", item));
-        SSTab1_->placeOnPage(lblCostPerItem_[item], 3120, top, 1035, kRowHeight);
-        SSTab1_->placeOnPage(lblTotalCost_[item], 4200, top, 1095, kRowHeight);
+        lblInStock_[item] = figure(page, ui::controlName("lblInStock", item), 60, top, 915);
+        lblLastMonthSales_[item] = figure(page, ui::controlName("lblLastMonthSales", item), 1020, top, 1035);
+        txtBuyPerMonth_[item] = inputBox(page, ui::controlName("txtBuyPerMonth", item), 2100, top, 975);
+        connect(txtBuyPerMonth_[item], &QLineEdit::returnPressed, this, [this, item] { takeBuyQuant(item); });
+        lblCostPerItem_[item] = figure(page, ui::controlName("lblCostPerItem", item), 3120, top, 1035);
+        lblTotalCost_[item] = figure(page, ui::controlName("lblTotalCost", item), 4200, top, 1095);
     }
     SSTab1_->placeOnPage(new QLabel("Last Month's Income:", page), 60, kBottomTop, 1875, kBottomHeight);
-    lblTotalIncomeLastMonth_ = figure(page, "lblTotalIncomeLastMonth");
-    SSTab1_->placeOnPage(lblTotalIncomeLastMonth_, 1980, kBottomTop, 1035, kBottomHeight);
+    lblTotalIncomeLastMonth_ = figure(page, "lblTotalIncomeLastMonth", 1980, kBottomTop, 1035, kBottomHeight);
     SSTab1_->placeOnPage(new QLabel("Total", page), 3120, kBottomTop, 1035, kBottomHeight);
-    lblTotalTotalCost_ = figure(page, "lblTotalTotalCost");
-    SSTab1_->placeOnPage(lblTotalTotalCost_, 4200, kBottomTop, 1095, kBottomHeight);
+    lblTotalTotalCost_ = figure(page, "lblTotalTotalCost", 4200, kBottomTop, 1095, kBottomHeight);
+}
+
+QLabel* frmConcessions::figure(QWidget* page, const QString& name, int left, int top, int width, int height) {
+    auto* label = new QLabel(page);
+    label->setObjectName(name);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    ui::paint(label, kFigure, kText);
+    SSTab1_->placeOnPage(label, left, top, width, height);
+    return label;
+}
+
+QLineEdit* frmConcessions::inputBox(QWidget* page, const QString& name, int left, int top, int width) {
+    auto* box = new QLineEdit(page);
+    box->setObjectName(name);
+    ui::paint(box, kInput, kText);
+    SSTab1_->placeOnPage(box, left, top, width, kRowHeight);
+    box->installEventFilter(this);
+    return box;
 }
 
 bool frmConcessions::eventFilter(QObject* watched, QEvent* event) {

@@ -22,6 +22,7 @@ class frmConcessions : public ui::ModeWindow, public ConcessionsView {
     Q_OBJECT
 public:
     static constexpr int kItems = 5;
+    static constexpr int kRowHeight = 360;
 
     explicit frmConcessions(Game& game, QWidget* parent = nullptr);
 
@@ -47,8 +48,10 @@ private:
     };
 
     QWidget* addTab(const char* caption);
-    // The column captions of a tab, in twips within the tab strip.
+    // Controls of a tab, placed in twips within the tab strip.
     void addCaptions(QWidget* page, std::initializer_list<Column> columns);
+    QLabel* figure(QWidget* page, const QString& name, int left, int top, int width, int height = kRowHeight);
+    QLineEdit* inputBox(QWidget* page, const QString& name, int left, int top, int width);
     void buildPricesTab();
     void buildStockTab();
     void takePrice(int item);

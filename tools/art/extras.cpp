@@ -5,6 +5,7 @@
 #include <QRadialGradient>
 
 #include <cmath>
+#include <initializer_list>
 #include <tuple>
 #include <utility>
 
@@ -16,7 +17,31 @@ using art::rgb;
 
 const QColor kInk = rgb(0x1E1428);
 
+// A closed shape with straight edges through the points.
+QPainterPath polygon(std::initializer_list<QPointF> points) {
+    QPainterPath path;
+    path.addPolygon(QPolygonF(points));
+    path.closeSubpath();
+    return path;
+}
+
+// A five-pointed star; inner is the inner points' share of the radius.
+QPainterPath star(QPointF centre, double radius, double inner) {
+    QPolygonF points;
+    for (int i = 0; i < 10; ++i) {
+        const double angle = -M_PI / 2 + i * M_PI / 5;
+        const double r = i % 2 == 0 ? radius : radius * inner;
+        points << QPointF(centre.x() + r * std::cos(angle), centre.y() + r * std::sin(angle));
+    }
+    QPainterPath path;
+    path.addPolygon(points);
+    path.closeSubpath();
+    return path;
+}
+
 // ---------------------------------------------------------------- the room
+
+QPainterPath floorShape() { return polygon({{56, 96}, {382, 96}, {438, 150}, {438, 274}, {0, 274}, {0, 150}}); }
 
 void roomWalls(QPainter& p) {
     // Back wall, side walls in perspective, then the floor.
@@ -26,41 +51,19 @@ void roomWalls(QPainter& p) {
     p.fillRect(QRectF(0, 0, 438, 96), back);
     p.setPen(Qt::NoPen);
     for (const bool left : {true, false}) {
-        QPainterPath wall;
         const double edge = left ? 0 : 438, inner = left ? 56 : 382;
-        wall.moveTo(edge, 0);
-        wall.lineTo(inner, 0);
-        wall.lineTo(inner, 96);
-        wall.lineTo(edge, 150);
-        wall.closeSubpath();
         p.setBrush(rgb(0x221040));
-        p.drawPath(wall);
+        p.drawPath(polygon({{edge, 0}, {inner, 0}, {inner, 96}, {edge, 150}}));
     }
-    QPainterPath floor;
-    floor.moveTo(56, 96);
-    floor.lineTo(382, 96);
-    floor.lineTo(438, 150);
-    floor.lineTo(438, 274);
-    floor.lineTo(0, 274);
-    floor.lineTo(0, 150);
-    floor.closeSubpath();
     p.setBrush(rgb(0x141A3C));
-    p.drawPath(floor);
+    p.drawPath(floorShape());
 }
 
 // Confetti shapes on the carpet, the same every time the picture is drawn.
 void carpet(QPainter& p) {
     const QColor colours[] = {rgb(0xFF4FA0), rgb(0x4FE0FF), rgb(0xFFE04F), rgb(0x7CFF6A), rgb(0xB47CFF)};
     p.save();
-    QPainterPath floor;
-    floor.moveTo(56, 96);
-    floor.lineTo(382, 96);
-    floor.lineTo(438, 150);
-    floor.lineTo(438, 274);
-    floor.lineTo(0, 274);
-    floor.lineTo(0, 150);
-    floor.closeSubpath();
-    p.setClipPath(floor);
+    p.setClipPath(floorShape());
     unsigned seed = 7;
     auto next = [&seed](int range) {
         seed = seed * 1103515245u + 12345u;
@@ -109,24 +112,12 @@ void neonSign(QPainter& p) {
 
 void wallDecor(QPainter& p) {
     // Lightning bolts and stars on the back wall; light strips on the side walls.
-    auto star = [&p](QPointF c, double r, const QColor& colour) {
-        QPainterPath path;
-        for (int i = 0; i < 10; ++i) {
-            const double angle = -M_PI / 2 + i * M_PI / 5;
-            const double radius = i % 2 == 0 ? r : r * 0.45;
-            const QPointF point(c.x() + radius * std::cos(angle), c.y() + radius * std::sin(angle));
-            if (i == 0) path.moveTo(point);
-            else path.lineTo(point);
-        }
-        path.closeSubpath();
-        p.setPen(QPen(kInk, 1));
-        p.setBrush(colour);
-        p.drawPath(path);
-    };
-    star(QPointF(90, 40), 11, rgb(0xFFE04F));
-    star(QPointF(348, 40), 11, rgb(0x7CFF6A));
-    star(QPointF(122, 72), 6, rgb(0x4FE0FF));
-    star(QPointF(316, 72), 6, rgb(0xFF8A3C));
+    p.setPen(QPen(kInk, 1));
+    for (auto [x, y, r, colour] : {std::tuple{90.0, 40.0, 11.0, 0xFFE04Fu}, {348.0, 40.0, 11.0, 0x7CFF6Au},
+                                   {122.0, 72.0, 6.0, 0x4FE0FFu}, {316.0, 72.0, 6.0, 0xFF8A3Cu}}) {
+        p.setBrush(rgb(colour));
+        p.drawPath(star(QPointF(x, y), r, 0.45));
+    }
     for (const bool left : {true, false}) {
         for (int i = 0; i < 3; ++i) {
             const double x = left ? 10 + i * 16 : 428 - i * 16;
@@ -257,13 +248,7 @@ double rightTop(Top top) {
 
 QPainterPath sidePanel(Top top) {
     const double t = rightTop(top);
-    QPainterPath path;
-    path.moveTo(kFrontRight, t);
-    path.lineTo(kSideRight, t - kRise);
-    path.lineTo(kSideRight, kBottom - kRise);
-    path.lineTo(kFrontRight, kBottom);
-    path.closeSubpath();
-    return path;
+    return polygon({{kFrontRight, t}, {kSideRight, t - kRise}, {kSideRight, kBottom - kRise}, {kFrontRight, kBottom}});
 }
 
 void sideArt(QPainter& p, const Style& s) {
@@ -276,28 +261,10 @@ void sideArt(QPainter& p, const Style& s) {
     const double l = kFrontRight, r = kSideRight, cx = (l + r) / 2;
     switch (s.side) {
         case Side::Stripes:
-            for (double y = 10; y < kBottom; y += 9) {
-                QPainterPath band;
-                band.moveTo(l, y + 4);
-                band.lineTo(r, y);
-                band.lineTo(r, y + 3);
-                band.lineTo(l, y + 7);
-                band.closeSubpath();
-                p.drawPath(band);
-            }
+            for (double y = 10; y < kBottom; y += 9) p.drawPath(polygon({{l, y + 4}, {r, y}, {r, y + 3}, {l, y + 7}}));
             break;
         case Side::Stars:
-            for (double y : {14.0, 28.0, 42.0}) {
-                QPainterPath star;
-                for (int i = 0; i < 10; ++i) {
-                    const double angle = -M_PI / 2 + i * M_PI / 5, radius = i % 2 == 0 ? 3.2 : 1.4;
-                    const QPointF point(cx + radius * std::cos(angle), y + radius * std::sin(angle));
-                    if (i == 0) star.moveTo(point);
-                    else star.lineTo(point);
-                }
-                star.closeSubpath();
-                p.drawPath(star);
-            }
+            for (double y : {14.0, 28.0, 42.0}) p.drawPath(star(QPointF(cx, y), 3.2, 0.44));
             break;
         case Side::Zigzag:
             p.setPen(QPen(trim, 1.6));
@@ -340,17 +307,9 @@ void sideArt(QPainter& p, const Style& s) {
                     if ((row + col) % 2 == 0) p.drawRect(QRectF(l + col * 3, 6 + row * 3.5, 3, 3.5));
             break;
         case Side::Bolts:
-            for (double y : {12.0, 32.0}) {
-                QPainterPath bolt;
-                bolt.moveTo(cx + 2, y);
-                bolt.lineTo(cx - 2.5, y + 9);
-                bolt.lineTo(cx + 0.5, y + 9);
-                bolt.lineTo(cx - 2, y + 18);
-                bolt.lineTo(cx + 3, y + 7);
-                bolt.lineTo(cx, y + 7);
-                bolt.closeSubpath();
-                p.drawPath(bolt);
-            }
+            for (double y : {12.0, 32.0})
+                p.drawPath(polygon({{cx + 2, y}, {cx - 2.5, y + 9}, {cx + 0.5, y + 9}, {cx - 2, y + 18},
+                                    {cx + 3, y + 7}, {cx, y + 7}}));
             break;
         case Side::Clouds:
             p.setBrush(rgb(0xFFFFFF));
@@ -453,15 +412,9 @@ void screenScene(QPainter& p, const QRectF& screen, Scene scene) {
 void controlPanel(QPainter& p, const Style& s) {
     // A shelf that juts out under the screen, then the player's controls on it.
     constexpr double top = 33;
-    QPainterPath shelf;
-    shelf.moveTo(kFrontLeft - 1.5, top + 1);
-    shelf.lineTo(kFrontRight + 1.5, top + 1);
-    shelf.lineTo(kFrontRight + 1.5, top + 6);
-    shelf.lineTo(kFrontLeft - 1.5, top + 6);
-    shelf.closeSubpath();
     p.setPen(QPen(kInk, 1));
     p.setBrush(rgb(s.trim).darker(115));
-    p.drawPath(shelf);
+    p.drawRect(QRectF(kFrontLeft - 1.5, top + 1, kFrontRight - kFrontLeft + 3, 5));
     const double mid = (kFrontLeft + kFrontRight) / 2;
     auto stick = [&p](double x, const QColor& knob) {
         p.setPen(QPen(kInk, 1.2));
@@ -575,12 +528,7 @@ void cabinet(QPainter& p, const Style& s, bool facingLeft) {
 
 void popcorn(QPainter& p) {
     // A striped box overflowing with puffs.
-    QPainterPath box;
-    box.moveTo(11, 17);
-    box.lineTo(36, 17);
-    box.lineTo(32, 43);
-    box.lineTo(15, 43);
-    box.closeSubpath();
+    const QPainterPath box = polygon({{11, 17}, {36, 17}, {32, 43}, {15, 43}});
     p.setPen(QPen(kInk, 1.2));
     p.setBrush(rgb(0xFFFFFF));
     p.drawPath(box);
@@ -615,12 +563,7 @@ void soda(QPainter& p) {
     p.setPen(QPen(rgb(0xFFFFFF), 2.2));
     p.drawLine(QPointF(26, 10), QPointF(30, 1.5));
     p.drawLine(QPointF(30, 1.5), QPointF(35.5, 3.2));
-    QPainterPath cup;
-    cup.moveTo(12, 11);
-    cup.lineTo(35, 11);
-    cup.lineTo(31, 43);
-    cup.lineTo(16, 43);
-    cup.closeSubpath();
+    const QPainterPath cup = polygon({{12, 11}, {35, 11}, {31, 43}, {16, 43}});
     QLinearGradient blue(12, 0, 35, 0);
     blue.setColorAt(0, rgb(0x4FB8FF));
     blue.setColorAt(1, rgb(0x2F6FE0));
@@ -652,16 +595,10 @@ void candy(QPainter& p) {
     p.setBrush(Qt::NoBrush);
     p.drawArc(QRectF(26, 7, 10, 10), 0, 270 * 16);
     for (const bool left : {true, false}) {
-        QPainterPath end;
         const double x = left ? 13 : 33, dir = left ? -1 : 1;
-        end.moveTo(x, 28);
-        end.lineTo(x + dir * 10, 21);
-        end.lineTo(x + dir * 8, 28);
-        end.lineTo(x + dir * 10, 35);
-        end.closeSubpath();
         p.setPen(QPen(kInk, 1.1));
         p.setBrush(rgb(0xFFD23C));
-        p.drawPath(end);
+        p.drawPath(polygon({{x, 28}, {x + dir * 10, 21}, {x + dir * 8, 28}, {x + dir * 10, 35}}));
     }
     p.setBrush(rgb(0xF04FA8));
     p.drawEllipse(QPointF(23, 28), 11, 8);
@@ -702,15 +639,9 @@ void nachos(QPainter& p) {
     p.setBrush(rgb(0x5CC84A));
     p.drawEllipse(QPointF(18, 24), 2.4, 2.4);
     p.drawEllipse(QPointF(30, 22), 2.4, 2.4);
-    QPainterPath tray;
-    tray.moveTo(4, 31);
-    tray.lineTo(43, 31);
-    tray.lineTo(39, 41);
-    tray.lineTo(8, 41);
-    tray.closeSubpath();
     p.setPen(QPen(kInk, 1.2));
     p.setBrush(rgb(0xE0303A));
-    p.drawPath(tray);
+    p.drawPath(polygon({{4, 31}, {43, 31}, {39, 41}, {8, 41}}));
     p.setPen(QPen(rgb(0xFFFFFF), 1));
     p.drawLine(QPointF(7, 35), QPointF(40, 35));
 }
