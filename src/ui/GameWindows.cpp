@@ -54,6 +54,9 @@ void GameWindows::attachViews() {
     game_.goalListView.attach(*loader_);
     game_.settingsWindowView.attach(*settings_);
     game_.tutorView.attach(*tutor_);
+    game_.buildingView.attach(*building_);
+    game_.loansView.attach(*loans_);
+    game_.graphView.attach(*graphs_);
     game_.concessionsView.attach(*concessions_);
     game_.arcadeView.attach(*arcade_);
 }
@@ -66,6 +69,9 @@ void GameWindows::detachViews() {
     game_.goalListView.detach();
     game_.settingsWindowView.detach();
     game_.tutorView.detach();
+    game_.buildingView.detach();
+    game_.loansView.detach();
+    game_.graphView.detach();
     game_.concessionsView.detach();
     game_.arcadeView.detach();
 }
