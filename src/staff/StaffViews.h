@@ -74,7 +74,8 @@ public:
     // emptied and lose their "Hire" button.
     virtual void updateCandidateList(const std::vector<ApplicantRow>& /*rows*/) {}
 
-    // Fills the details frame with employee e; lblEmpNum then holds e.
+    // The details frame shown, and filled with employee e (lblEmpNum then holds e).
+    virtual void showDetails() {}
     virtual void showEmployeeDetails(int16_t /*employee*/, const EmployeeDetails& /*details*/) {}
     virtual void showFace(const FaceLayers& /*layers*/) {}
     virtual void hideDetails() {}

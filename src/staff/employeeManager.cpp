@@ -302,6 +302,9 @@ void employeeManager::removeEmployee(int16_t i, const std::string& reason) {
         employees[place]->setMyNum(static_cast<int16_t>(place));
         employees[place]->updateJob();
     }
+    // The last of the list was shown while someone before him left: his
+    // number now names nobody, and the frame must not go on showing him.
+    if (view.detailsVisible() && !present(view.shownEmployee())) view.hideDetails();
 
     updateCandidateList();
     updateEmployeeGrid();
@@ -372,6 +375,12 @@ void employeeManager::showEmployeeDetails(int16_t e) {
     const int16_t job = person->getMyJob();
     view.selectPosition(job >= 0 && job <= kPositions ? job : static_cast<int16_t>(-1));
     person->drawPicture();
+}
+
+void employeeManager::openEmployeeDetails(int16_t row) {
+    if (!present(row)) return;
+    game_.employeesView->showDetails();
+    showEmployeeDetails(row);
 }
 
 PositionChart employeeManager::positionChart() const {

@@ -54,6 +54,9 @@ public:
     void updateEmployeeGrid();
     void updateCandidateList();
     void showEmployeeDetails(int16_t e);
+    // A double-click on row `row` of the staff grid opens the details of
+    // that employee; the header row holds nobody and opens nothing.
+    void openEmployeeDetails(int16_t row);
 
     // Saved game.
     void savePositions(LineWriter& out);

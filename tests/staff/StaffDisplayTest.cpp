@@ -118,5 +118,26 @@ TEST_F(StaffDisplayTest, TheDetailsShowEveryValueOfTheEmployee) {
     EXPECT_EQ(f.view.selected, 2);
 }
 
+TEST_F(StaffDisplayTest, AGridDoubleClickOpensTheDetailsOnlyOnAnEmployeesRow) {
+    f.staff.openEmployeeDetails(1);
+    f.staff.openEmployeeDetails(0);
+    EXPECT_TRUE(f.view.calls.empty()) << "no staff, or the header row: nothing opens";
+    f.addStaff("Ann", 1, 5, 5);
+    f.staff.openEmployeeDetails(1);
+    EXPECT_EQ(f.view.calls, (std::vector<std::string>{"show details", "details 1"}));
+}
+
+TEST_F(StaffDisplayTest, TheFrameClosesWhenTheNumberItShowsNamesNobodyAnyMore) {
+    f.addStaff("Ann", 1, 5, 5);
+    f.addStaff("Ben", 1, 5, 5);
+    f.addStaff("Cy", 1, 5, 5);
+    f.staff.openEmployeeDetails(2);
+    f.staff.removeEmployee(1, "");
+    EXPECT_TRUE(f.view.visible) << "number 2 is now Cy, shown in his place";
+    EXPECT_EQ(f.view.details.name, "Cy");
+    f.staff.removeEmployee(1, "");
+    EXPECT_FALSE(f.view.visible) << "number 2 is past the end of the list";
+}
+
 }  // namespace
 }  // namespace kestrava::test

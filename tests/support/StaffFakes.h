@@ -27,6 +27,10 @@ public:
         calls.push_back("candidates");
         applicants = rows;
     }
+    void showDetails() override {
+        calls.push_back("show details");
+        visible = true;
+    }
     void showEmployeeDetails(int16_t e, const EmployeeDetails& shownDetails) override {
         calls.push_back("details " + std::to_string(e));
         shown = e;
