@@ -46,6 +46,7 @@ void GameWindows::attachViews() {
     game_.loaderView.attach(*loader_);
     game_.goalListView.attach(*loader_);
     game_.settingsWindowView.attach(*settings_);
+    game_.employeesView.attach(*employees_);
 }
 
 // The Game may outlive its windows (tests); its views fall back to the null views.
@@ -55,6 +56,7 @@ void GameWindows::detachViews() {
     game_.loaderView.detach();
     game_.goalListView.detach();
     game_.settingsWindowView.detach();
+    game_.employeesView.detach();
 }
 
 void GameWindows::showScreen(Screen screen) {
