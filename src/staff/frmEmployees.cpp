@@ -195,6 +195,8 @@ QWidget* frmEmployees::buildCurrentTab() {
     grdEmps = named(new ui::Grid(10, page), "grdEmps");
     // The grid stands 50 under the strip's top and is 600 shorter than the strip.
     place(grdEmps, 45, 50, kTabWidth - 120, kTabHeight - 600);
+    // One line a row: a long text is cut short, not wrapped half out of sight.
+    grdEmps->setWordWrap(false);
     grdEmps->setOnDoubleClick([this] { game_.staff().openEmployeeDetails(static_cast<int16_t>(grdEmps->Row())); });
     buildDetails(page);
     return page;
