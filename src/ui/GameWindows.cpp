@@ -55,6 +55,9 @@ void GameWindows::attachViews() {
     game_.settingsWindowView.attach(*settings_);
     game_.tutorView.attach(*tutor_);
     game_.employeesView.attach(*employees_);
+    game_.buildingView.attach(*building_);
+    game_.loansView.attach(*loans_);
+    game_.graphView.attach(*graphs_);
 }
 
 // The Game may outlive its windows (tests); its views fall back to the null views.
@@ -66,6 +69,9 @@ void GameWindows::detachViews() {
     game_.settingsWindowView.detach();
     game_.tutorView.detach();
     game_.employeesView.detach();
+    game_.buildingView.detach();
+    game_.loansView.detach();
+    game_.graphView.detach();
 }
 
 void GameWindows::showScreen(Screen screen) {
