@@ -4,7 +4,6 @@
 
 #include "boxoffice/frmMovies.h"
 #include "frame/Numbers.h"
-#include "frame/frmLoader.h"
 #include "frame/frmMain.h"
 #include "support/WindowedGame.h"
 #include "ui/Names.h"
@@ -20,12 +19,7 @@ struct frmMoviesTest : ::testing::Test {
     frmMovies& w = g.windows.movies();
     MovieManager& movies = g.game.movies();
 
-    frmMoviesTest() {
-        g.start();
-        click(g.control(g.windows.loader(), "lbcStart"));
-        click(g.windows.main().lbcMode[2]);
-        g.windows.refresh();
-    }
+    frmMoviesTest() { g.playInMode(2); }
 
     static QString text(QLabel* label) { return label->text(); }
     QString title(int slot) const { return w.lblMovieTitle[static_cast<std::size_t>(slot)]->text(); }

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "boxoffice/frmPromo.h"
-#include "frame/frmLoader.h"
 #include "frame/frmMain.h"
 #include "support/WindowedGame.h"
 #include "ui/Names.h"
@@ -19,12 +18,7 @@ struct frmPromoTest : ::testing::Test {
     frmPromo& w = g.windows.promo();
     promoManager& promos = g.game.promos();
 
-    frmPromoTest() {
-        g.start();
-        click(g.control(g.windows.loader(), "lbcStart"));
-        click(g.windows.main().lbcMode[0]);
-        g.windows.refresh();
-    }
+    frmPromoTest() { g.playInMode(0); }
     bool logged(const std::string& line) { return g.game.log().text().find(line) != std::string::npos; }
     QStringList gridColumn(int col) const {
         QStringList cells;
