@@ -50,6 +50,8 @@ GameWindows::~GameWindows() { detachViews(); }
 void GameWindows::attachViews() {
     game_.mainView.attach(*main_);
     game_.ratingView.attach(*main_);
+    game_.moviesView.attach(*movies_);
+    game_.promoView.attach(*promo_);
     game_.loaderView.attach(*loader_);
     game_.goalListView.attach(*loader_);
     game_.settingsWindowView.attach(*settings_);
@@ -66,6 +68,8 @@ void GameWindows::attachViews() {
 void GameWindows::detachViews() {
     game_.mainView.detach();
     game_.ratingView.detach();
+    game_.moviesView.detach();
+    game_.promoView.detach();
     game_.loaderView.detach();
     game_.goalListView.detach();
     game_.settingsWindowView.detach();

@@ -10,8 +10,12 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "frame/frmLoader.h"
+#include "frame/frmMain.h"
 #include "support/UiFakes.h"
 #include "ui/GameWindows.h"
+#include "ui/Names.h"
+#include "ui/WidgetTesting.h"
 
 namespace kestrava::test {
 
@@ -35,6 +39,15 @@ struct WindowedGame : UiGameFixture {
 
     // Start-up as the program runs it, with no command line.
     void start() { game.startup().Main(""); }
+
+    // Start-up, "Play !", then the button of a mode: the game as a player has
+    // it, with that mode's window shown.
+    void playInMode(int mode) {
+        start();
+        click(control(windows.loader(), "lbcStart"));
+        click(control(windows.main(), ui::controlName("lbcMode", mode)));
+        windows.refresh();
+    }
 
     // With KESTRAVA_SHOTS set to a folder, saves what the window shows there as
     // <name>.png, so a person can look at it beside the window's description.
