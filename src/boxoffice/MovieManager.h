@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "boxoffice/BoxOfficeViews.h"
 #include "boxoffice/Movie.h"
 #include "boxoffice/showtime.h"
 
@@ -63,6 +64,8 @@ public:
     double getTicketPrice(int16_t kind) const;
     int16_t getTotalAds() const;
     void setAds(int16_t slot, int16_t n);
+    // The ads grid's question for the slot of grid row `row`.
+    void setAdsInput(int16_t row);
 
     // Demand and sales.
     double getDemand(int16_t slot);
@@ -90,6 +93,7 @@ private:
     void addCatalogueFilm(const std::string& title);
     bool titleTaken(const std::string& title) const;
     void stopSlot(int16_t x);
+    static ShowtimeChartRow clearedRow();
     // The last slot set up and counted in the ads total.
     int16_t lastSlot() const;
 

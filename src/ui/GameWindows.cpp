@@ -11,6 +11,9 @@
 #include "frame/frmMain.h"
 #include "frame/frmSettings.h"
 #include "frame/frmSound.h"
+#include "goals/frmGoal.h"
+#include "goals/frmLose.h"
+#include "goals/frmTutor.h"
 #include "property/frmBuilding.h"
 #include "property/frmGraphs.h"
 #include "property/frmLoans.h"
@@ -21,6 +24,7 @@ namespace kestrava::ui {
 GameWindows::GameWindows(Game& game)
     : game_(game),
       loader_(std::make_unique<frmLoader>(game)),
+      tutor_(std::make_unique<frmTutor>(game)),
       settings_(std::make_unique<frmSettings>(game)),
       sound_(std::make_unique<frmSound>(game)),
       promo_(std::make_unique<frmPromo>(game)),
@@ -31,12 +35,15 @@ GameWindows::GameWindows(Game& game)
       loans_(std::make_unique<frmLoans>(game)),
       graphs_(std::make_unique<frmGraphs>(game)),
       building_(std::make_unique<frmBuilding>(game)),
+      goal_(std::make_unique<frmGoal>(game)),
+      lose_(std::make_unique<frmLose>(game)),
       modeWindows_{promo_.get(), employees_.get(), movies_.get(),  arcade_.get(),
                    concessions_.get(), loans_.get(), graphs_.get(), building_.get()},
       main_(std::make_unique<frmMain>(game)) {
     for (int mode = 0; mode < 8; ++mode) main_->setModeForm(mode, modeWindows_[static_cast<std::size_t>(mode)]);
     main_->setSettingsWindow(settings_.get());
     loader_->setMainWindow(main_.get());
+    tutor_->setSettingsWindow(settings_.get());
     attachViews();
     // Whenever control goes back to an event loop, the program's own or that
     // of a modal box a rule opened, the screen shows what the rules changed.
@@ -49,22 +56,44 @@ GameWindows::~GameWindows() { detachViews(); }
 void GameWindows::attachViews() {
     game_.mainView.attach(*main_);
     game_.ratingView.attach(*main_);
+    game_.moviesView.attach(*movies_);
+    game_.promoView.attach(*promo_);
     game_.loaderView.attach(*loader_);
     game_.goalListView.attach(*loader_);
     game_.settingsWindowView.attach(*settings_);
+    game_.tutorView.attach(*tutor_);
+    game_.employeesView.attach(*employees_);
+    game_.buildingView.attach(*building_);
+    game_.loansView.attach(*loans_);
+    game_.graphView.attach(*graphs_);
+    game_.concessionsView.attach(*concessions_);
+    game_.arcadeView.attach(*arcade_);
 }
 
 // The Game may outlive its windows (tests); its views fall back to the null views.
 void GameWindows::detachViews() {
     game_.mainView.detach();
     game_.ratingView.detach();
+    game_.moviesView.detach();
+    game_.promoView.detach();
     game_.loaderView.detach();
     game_.goalListView.detach();
     game_.settingsWindowView.detach();
+    game_.tutorView.detach();
+    game_.employeesView.detach();
+    game_.buildingView.detach();
+    game_.loansView.detach();
+    game_.graphView.detach();
+    game_.concessionsView.detach();
+    game_.arcadeView.detach();
 }
 
 void GameWindows::showScreen(Screen screen) {
-    if (screen == Screen::GoalChooser) loader_->showModal();
+    switch (screen) {
+        case Screen::GoalChooser: loader_->showModal(); break;
+        case Screen::Win: goal_->showModal(); break;
+        case Screen::Lose: lose_->showModal(); break;
+    }
 }
 
 void GameWindows::refresh() { game_.refreshViews(); }

@@ -10,24 +10,44 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "frame/frmLoader.h"
+#include "frame/frmMain.h"
 #include "support/UiFakes.h"
 #include "ui/GameWindows.h"
+#include "ui/Names.h"
+#include "ui/WidgetTesting.h"
 
 namespace kestrava::test {
 
 struct WindowedGame : UiGameFixture {
     ui::GameWindows windows{game};
 
+    // The win and lose screens wait for a double-click: only the tests that
+    // give one show them; elsewhere they are only recorded, so a long run of
+    // days never waits in a screen nobody closes.
+    bool showWinAndLose = false;
+
     WindowedGame() {
         dialogs.onScreen = [this](Screen screen) {
             const auto& windowed = ui::GameWindows::kWindowedScreens;
-            if (std::find(windowed.begin(), windowed.end(), screen) != windowed.end()) windows.showScreen(screen);
+            if (std::find(windowed.begin(), windowed.end(), screen) == windowed.end()) return;
+            if (screen != Screen::GoalChooser && !showWinAndLose) return;
+            windows.showScreen(screen);
         };
     }
     ~WindowedGame() { dialogs.onScreen = nullptr; }
 
     // Start-up as the program runs it, with no command line.
     void start() { game.startup().Main(""); }
+
+    // Start-up, "Play !", then the button of a mode: the game as a player has
+    // it, with that mode's window shown.
+    void playInMode(int mode) {
+        start();
+        click(control(windows.loader(), "lbcStart"));
+        click(control(windows.main(), ui::controlName("lbcMode", mode)));
+        windows.refresh();
+    }
 
     // With KESTRAVA_SHOTS set to a folder, saves what the window shows there as
     // <name>.png, so a person can look at it beside the window's description.
