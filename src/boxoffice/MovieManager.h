@@ -73,7 +73,10 @@ public:
 
     // What the movies window shows.
     void updateBuyGrid();
+    // Numbers the owned films' places in the list and marks the list, which
+    // refreshViews shows: a day's popularity drops each change it.
     void updateMyList();
+    void refreshViews();
     void updateTicketPrice(int16_t kind);
     void clearShowtimeRow(int16_t s);
     void updateShowtimeChart();
@@ -90,6 +93,7 @@ public:
     std::array<double, 3> ticketPrice{};
 
 private:
+    void showMyList();
     void addCatalogueFilm(const std::string& title);
     bool titleTaken(const std::string& title) const;
     void stopSlot(int16_t x);
@@ -98,6 +102,7 @@ private:
     int16_t lastSlot() const;
 
     Game& game_;
+    bool myListChanged_ = false;
 };
 
 }  // namespace kestrava

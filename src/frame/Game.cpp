@@ -76,6 +76,8 @@ Game::~Game() = default;
 
 void Game::refreshViews() {
     finances_.refreshLabels();
+    movies_.refreshViews();
+    staff_.refreshViews();
     concessions_.refreshViews();
     arcades_.refreshViews();
 }

@@ -122,6 +122,7 @@ TEST_F(SavedSectionsTest, AllFourSectionsSurviveARoundTrip) {
     EXPECT_EQ(first.getMyPrice(), 800);
     EXPECT_EQ(first.firstPrice, 2000);
     EXPECT_TRUE(first.getRunning());
+    g.game.refreshViews();
     EXPECT_EQ(g.moviesView.myList, (std::vector<std::string>{"First = Best $800", "Second $800"}));
     EXPECT_EQ(g.moviesView.priceBox[0], "$7.50");
     for (int s = 1; s <= 8; ++s) {

@@ -99,6 +99,7 @@ struct StaffFixture {
         m.empraisemin = 0.25;
         game.finances().setFunds(100000);
         staff.setupPositions();
+        game.refreshViews();
         view.calls.clear();
     }
 
