@@ -2,34 +2,17 @@
 // through ui::GameWindows and drawn offscreen, so the figures follow the
 // windows as they are added.
 #include <QApplication>
-#include <QFont>
 
 #include "bench/Scenario.h"
 #include "bench/Theater.h"
 #include "frame/frmMain.h"
 #include "ui/GameWindows.h"
-#include "ui/Twips.h"
 
 namespace kestrava::bench {
 namespace {
 
-// The application's font as main() sets it, once.
-void needFont() {
-    static const bool set = [] {
-        ui::installFontSubstitutes();
-        QFont font("MS Sans Serif");
-        font.setPointSize(8);
-        QApplication::setFont(font);
-        return true;
-    }();
-    (void)set;
-}
-
 // A headless game with every window built and attached.
 struct WindowedGame {
-    struct Font {
-        Font() { needFont(); }
-    } font;  // before the first window
     HeadlessGame headless;
     ui::GameWindows windows{headless.game};
     Game& game = headless.game;

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "bench/Scenario.h"
+#include "ui/Twips.h"
 
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
@@ -79,6 +80,7 @@ int main(int argc, char** argv) {
     // The windowed scenarios draw offscreen unless another platform is asked for.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    kestrava::ui::installFonts();  // as the program does
     Scenarios scenarios;
     addCoreScenarios(scenarios);
     addWindowScenarios(scenarios);
