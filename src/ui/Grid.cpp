@@ -31,14 +31,17 @@ void Grid::setRows(int rows) {
     restyle();
 }
 
+// Only the rows or columns that become fixed or stop being fixed change.
 void Grid::setFixedRows(int fixed) {
+    const int before = fixedRows_;
     fixedRows_ = std::clamp(fixed, 0, std::min(1, rowCount()));
-    restyle();
+    restyleCells(std::min(before, fixedRows_), std::max(before, fixedRows_), 0, columnCount());
 }
 
 void Grid::setFixedCols(int fixed) {
+    const int before = fixedCols_;
     fixedCols_ = std::clamp(fixed, 0, 1);
-    restyle();
+    restyleCells(0, rowCount(), std::min(before, fixedCols_), std::max(before, fixedCols_));
 }
 
 void Grid::AddItem(const std::string& text, int index) {
@@ -56,7 +59,7 @@ void Grid::setColWidth(int col, int width) {
 }
 
 void Grid::setColAlignment(int col, int alignment) {
-    if (col < 0 || col >= columnCount()) return;
+    if (col < 0 || col >= columnCount() || alignments_[static_cast<std::size_t>(col)] == alignment) return;
     alignments_[static_cast<std::size_t>(col)] = alignment;
     restyleCells(0, rowCount(), col, col + 1);
 }

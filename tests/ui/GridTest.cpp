@@ -47,6 +47,12 @@ TEST(GridTest, RowsAddedLaterTakeTheStyleOfTheirPlace) {
     EXPECT_FALSE(grid.item(0, 0)->flags() & Qt::ItemIsSelectable) << "the first row is the fixed one";
     EXPECT_TRUE(grid.item(1, 0)->flags() & Qt::ItemIsSelectable) << "the old header moved down";
     EXPECT_EQ(grid.cellText(1, 0), "Head");
+
+    grid.setFixedRows(0);
+    grid.setFixedCols(1);
+    EXPECT_TRUE(grid.item(0, 1)->flags() & Qt::ItemIsSelectable) << "no fixed row any more";
+    for (int row = 0; row < 3; ++row) EXPECT_FALSE(grid.item(row, 0)->flags() & Qt::ItemIsSelectable) << row;
+    EXPECT_TRUE(grid.item(2, 1)->flags() & Qt::ItemIsSelectable);
 }
 
 TEST(GridTest, DoubleClickReportsTheRow) {
