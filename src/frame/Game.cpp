@@ -75,6 +75,7 @@ Game::Game(Ports ports)
 Game::~Game() = default;
 
 void Game::refreshViews() {
+    log_.refreshLog();
     finances_.refreshLabels();
     movies_.refreshViews();
     staff_.refreshViews();

@@ -10,7 +10,7 @@ void MessageLog::logMessage(const std::string& text, int16_t category) {
     if (text_.size() > kMaxLogLength) clearLog();
     const std::string line = "\r\n" + text;
     text_ += line;
-    game_.mainView->appendLog(line);
+    unshownLines_ += line;
     if (game_.logWindowView->isVisible()) game_.logWindowView->appendLog(line);
     if (category > 0) msgShown_[category] = true;
 }
@@ -27,8 +27,15 @@ void MessageLog::errorPrompt(const std::string& text) {
     if (game_.dialogs().askYesNo(text + "\r\nContinue program?") == Answer::No) game_.program().end();
 }
 
+void MessageLog::refreshLog() {
+    if (unshownLines_.empty()) return;
+    game_.mainView->appendLog(unshownLines_);
+    unshownLines_.clear();
+}
+
 void MessageLog::clearLog() {
     text_.clear();
+    unshownLines_.clear();
     game_.mainView->clearLog();
 }
 
