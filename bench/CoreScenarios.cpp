@@ -172,6 +172,9 @@ void addCoreScenarios(Scenarios& scenarios) {
     scenarios.push_back(saveFullGame());
     scenarios.push_back(loadFullGame());
     scenarios.push_back(startUp());
+}
+
+void addLongListScenarios(Scenarios& scenarios) {
     scenarios.push_back(longListLoadAndDay("arcade-offer", "<arcade_buy>", [](Game& g) {
         return static_cast<int>(g.arcades().buyGames().size());
     }));

@@ -50,5 +50,7 @@ std::unique_ptr<Run> makeRun(std::unique_ptr<State> state, Operate operate) {
 
 void addCoreScenarios(Scenarios& scenarios);
 void addWindowScenarios(Scenarios& scenarios);
+// Saved games with one list at its 16-bit limit: the slowest, run last.
+void addLongListScenarios(Scenarios& scenarios);
 
 }  // namespace kestrava::bench

@@ -84,6 +84,7 @@ int main(int argc, char** argv) {
     Scenarios scenarios;
     addCoreScenarios(scenarios);
     addWindowScenarios(scenarios);
+    addLongListScenarios(scenarios);
 
     constexpr std::string_view kInstructions = "--instructions";
     if (argc >= 2 && std::string_view(argv[1]).starts_with(kInstructions)) {
