@@ -7,7 +7,10 @@
 namespace kestrava {
 
 int drawInt(Random& random, int n) {
-    const double drawn = std::floor(random.next() * n + 1.0);
+    const double scaled = random.next() * n + 1.0;
+    // A draw of 1..n: for a positive number the integer part is its cut.
+    if (scaled >= 1.0 && scaled < 2147483647.0) return static_cast<int>(scaled);
+    const double drawn = std::floor(scaled);
     // Only a misbehaving source could leave the int range; never convert out of it.
     if (std::isnan(drawn)) return 1;
     return static_cast<int>(std::clamp(drawn, static_cast<double>(std::numeric_limits<int>::min()),

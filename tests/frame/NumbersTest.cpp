@@ -449,7 +449,7 @@ TEST(DrawIntTest, TakesTheIntegerPartOfTheScaledDraw) {
     const std::vector<std::tuple<double, int, int>> cases = {
         {0.0, 100, 1},     {0.999999, 100, 100}, {0.5, 3, 2},  {0.995, 6, 6},
         {0.25, 4, 2},      {0.0, 1, 1},          {0.7, 0, 1},
-        {std::nan(""), 5, 1},
+        {std::nan(""), 5, 1},    {0.5, -4, -1},        {0.5, 2147483647, 1073741824},
     };
     for (const auto& [draw, n, expected] : cases) {
         ScriptedRandom random(draw);
