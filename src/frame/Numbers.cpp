@@ -288,12 +288,7 @@ int32_t toInt32Rounded(double value) {
     return static_cast<int32_t>(rounded);
 }
 
-int16_t saturateInt16(double value) {
-    // Most values are whole already (counts, floors, sums of whole numbers).
-    if (value >= -32768.0 && value <= 32767.0) {
-        const auto whole = static_cast<int16_t>(value);
-        if (whole == value) return whole;
-    }
+int16_t detail::roundAndSaturateInt16(double value) {
     if (std::isnan(value)) return 0;
     return static_cast<int16_t>(std::clamp(roundHalfEven(value), -32768.0, 32767.0));
 }

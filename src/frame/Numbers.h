@@ -41,9 +41,21 @@ int16_t toInt16Floored(double value);
 // Rounded half to even into 32 bits; throws RangeError when out of range.
 int32_t toInt32Rounded(double value);
 
+namespace detail {
+int16_t roundAndSaturateInt16(double value);
+}  // namespace detail
+
 // The same conversions, saturating at the 16-bit limits instead of throwing:
-// for results during play that tuning values could push out of range.
-int16_t saturateInt16(double value);
+// for results during play that tuning values could push out of range. Most
+// values are whole already (counts, floors, sums of whole numbers) and need
+// no rounding; the per-customer rules saturate thousands a day.
+inline int16_t saturateInt16(double value) {
+    if (value >= -32768.0 && value <= 32767.0) {
+        const auto whole = static_cast<int16_t>(value);
+        if (whole == value) return whole;
+    }
+    return detail::roundAndSaturateInt16(value);
+}
 
 // The strict form: the whole text must be one number (spaces and tabs around
 // it allowed, none inside; "&H"/"&O" forms too). Empty optional when anything
