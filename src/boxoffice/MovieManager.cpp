@@ -362,7 +362,7 @@ void MovieManager::updateMyList() {
 }
 
 void MovieManager::refreshViews() {
-    if (myListChanged_) showMyList();
+    if (myListChanged_ && game_.moviesView.attached()) showMyList();
 }
 
 void MovieManager::showMyList() {

@@ -107,6 +107,7 @@ void ConcessionManager::updateTotals() { totalsChanged_ = true; }
 void ConcessionManager::updateTotalMonthlyCost() { monthlyCostChanged_ = true; }
 
 void ConcessionManager::refreshViews() {
+    if (!game_.concessionsView.attached()) return;
     for (Concession& item : concessions) item.refreshRows();
     if (totalsChanged_) showTotals();
     if (monthlyCostChanged_) showTotalMonthlyCost();

@@ -68,7 +68,7 @@ double Finances::getHistFunds(int16_t index) const {
 std::string Finances::getProfit() const { return formatMoney(totalincome - totalspent); }
 
 void Finances::refreshLabels() {
-    if (labelsChanged_) updateLabels();
+    if (labelsChanged_ && game_.mainView.attached()) updateLabels();
 }
 
 void Finances::updateLabels() {

@@ -50,6 +50,9 @@ public:
     View* operator->() const { return current_; }
     void attach(View& view) { current_ = &view; }
     void detach() { current_ = &null_; }
+    // A null view shows nothing: what is marked for it waits until a window
+    // attaches, and nothing is made for it meanwhile.
+    bool attached() const { return current_ != &null_; }
 
 private:
     View null_;

@@ -373,6 +373,7 @@ void employeeManager::updateEmployeeGrid() {
 void employeeManager::updateCandidateList() { candidatesChanged_ = true; }
 
 void employeeManager::refreshViews() {
+    if (!game_.employeesView.attached()) return;
     EmployeesView& view = *game_.employeesView;
     if (std::exchange(positionChartChanged_, false)) view.updatePositionChart(positionChart());
     if (std::exchange(employeeGridChanged_, false)) view.updateEmployeeGrid(staffGrid());

@@ -81,6 +81,17 @@ TEST_F(FinancesTest, MonthRecordGoesUnderTheMonthThatEnded) {
     EXPECT_EQ(money.histfunds[0], 600);
 }
 
+TEST_F(FinancesTest, FiguresMarkedWithNoWindowAttachedWaitForOne) {
+    f.game.mainView.detach();
+    money.earn(1234, "movie");
+    f.game.refreshViews();
+    EXPECT_EQ(f.mainView.moneyUpdates, 0);
+    f.game.mainView.attach(f.mainView);
+    f.game.refreshViews();
+    EXPECT_EQ(f.mainView.money.funds, "$1,234");
+    EXPECT_EQ(f.mainView.moneyUpdates, 1);
+}
+
 TEST_F(FinancesTest, LabelsShowTheFigures) {
     money.setFunds(1500);
     money.earn(2500, "movie");
