@@ -41,6 +41,7 @@ frmSettings::frmSettings(Game& game, QWidget* parent)
     setWindowTitle("Vistane - Settings");
     setFixedSize(ui::px(3255), ui::px(2385));
     SSTab1 = new ui::Tabs(this);
+    SSTab1->setObjectName("SSTab1");
     place(SSTab1, 60, 60, 3135, 2265);
 
     auto* sounds = new QWidget;

@@ -1,0 +1,50 @@
+// The whole windowed game on fakes: every window built and wired by the same
+// composition the program uses, the modal screens shown for real.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "support/UiFakes.h"
+#include "ui/GameWindows.h"
+
+namespace kestrava::test {
+
+struct WindowedGame : UiGameFixture {
+    ui::GameWindows windows{game};
+
+    WindowedGame() {
+        dialogs.onScreen = [this](Screen screen) {
+            const auto& windowed = ui::GameWindows::kWindowedScreens;
+            if (std::find(windowed.begin(), windowed.end(), screen) != windowed.end()) windows.showScreen(screen);
+        };
+    }
+    ~WindowedGame() { dialogs.onScreen = nullptr; }
+
+    // Start-up as the program runs it, with no command line.
+    void start() { game.startup().Main(""); }
+
+    // With KESTRAVA_SHOTS set to a folder, saves what the window shows there as
+    // <name>.png, so a person can look at it beside the window's description.
+    static void shot(QWidget& window, const QString& name) {
+        const char* folder = std::getenv("KESTRAVA_SHOTS");
+        if (!folder || !*folder) return;
+        QDir().mkpath(folder);
+        window.grab().save(QDir(folder).filePath(name + ".png"));
+    }
+
+    // A control of a window by its name; a test failure when there is none.
+    template <class Control = QWidget>
+    Control* control(QWidget& window, const QString& name) {
+        auto* found = window.findChild<Control*>(name);
+        EXPECT_NE(found, nullptr) << name.toStdString();
+        return found;
+    }
+};
+
+}  // namespace kestrava::test
