@@ -1,6 +1,5 @@
 // Builds the game with its ports and windows, runs start-up and the event loop.
 #include <QApplication>
-#include <QFont>
 
 #include <string>
 
@@ -18,10 +17,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("vistane");
     // The program ends only through quitting, "X" on the start window or a restart.
     QApplication::setQuitOnLastWindowClosed(false);
-    ui::installFontSubstitutes();
-    QFont font("MS Sans Serif");
-    font.setPointSize(8);
-    QApplication::setFont(font);
+    ui::installFonts();
 
     // The whole command line is one path.
     std::string commandLine;

@@ -113,11 +113,6 @@ void frmSettings::showTutorBox() {
     chkTutor_->setValue(game_.tutor().getTutorBox());
 }
 
-void frmSettings::showEvent(QShowEvent* event) {
-    showTutorBox();  // the advisor may have switched itself off meanwhile
-    QWidget::showEvent(event);
-}
-
 void frmSettings::closeEvent(QCloseEvent* event) {
     event->ignore();
     hide();

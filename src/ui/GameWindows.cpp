@@ -9,6 +9,9 @@
 #include "frame/frmMain.h"
 #include "frame/frmSettings.h"
 #include "frame/frmSound.h"
+#include "goals/frmGoal.h"
+#include "goals/frmLose.h"
+#include "goals/frmTutor.h"
 #include "property/frmBuilding.h"
 #include "property/frmGraphs.h"
 #include "property/frmLoans.h"
@@ -19,6 +22,7 @@ namespace kestrava::ui {
 GameWindows::GameWindows(Game& game)
     : game_(game),
       loader_(std::make_unique<frmLoader>(game)),
+      tutor_(std::make_unique<frmTutor>(game)),
       settings_(std::make_unique<frmSettings>(game)),
       sound_(std::make_unique<frmSound>(game)),
       promo_(std::make_unique<frmPromo>(game)),
@@ -29,12 +33,15 @@ GameWindows::GameWindows(Game& game)
       loans_(std::make_unique<frmLoans>(game)),
       graphs_(std::make_unique<frmGraphs>(game)),
       building_(std::make_unique<frmBuilding>(game)),
+      goal_(std::make_unique<frmGoal>(game)),
+      lose_(std::make_unique<frmLose>(game)),
       modeWindows_{promo_.get(), employees_.get(), movies_.get(),  arcade_.get(),
                    concessions_.get(), loans_.get(), graphs_.get(), building_.get()},
       main_(std::make_unique<frmMain>(game)) {
     for (int mode = 0; mode < 8; ++mode) main_->setModeForm(mode, modeWindows_[static_cast<std::size_t>(mode)]);
     main_->setSettingsWindow(settings_.get());
     loader_->setMainWindow(main_.get());
+    tutor_->setSettingsWindow(settings_.get());
     attachViews();
 }
 
@@ -46,6 +53,10 @@ void GameWindows::attachViews() {
     game_.loaderView.attach(*loader_);
     game_.goalListView.attach(*loader_);
     game_.settingsWindowView.attach(*settings_);
+    game_.tutorView.attach(*tutor_);
+    game_.buildingView.attach(*building_);
+    game_.loansView.attach(*loans_);
+    game_.graphView.attach(*graphs_);
 }
 
 // The Game may outlive its windows (tests); its views fall back to the null views.
@@ -55,10 +66,18 @@ void GameWindows::detachViews() {
     game_.loaderView.detach();
     game_.goalListView.detach();
     game_.settingsWindowView.detach();
+    game_.tutorView.detach();
+    game_.buildingView.detach();
+    game_.loansView.detach();
+    game_.graphView.detach();
 }
 
 void GameWindows::showScreen(Screen screen) {
-    if (screen == Screen::GoalChooser) loader_->showModal();
+    switch (screen) {
+        case Screen::GoalChooser: loader_->showModal(); break;
+        case Screen::Win: goal_->showModal(); break;
+        case Screen::Lose: lose_->showModal(); break;
+    }
 }
 
 // Every view is brought up to date as the rules change; nothing waits yet.

@@ -23,6 +23,9 @@ class frmConcessions;
 class frmLoans;
 class frmGraphs;
 class frmBuilding;
+class frmGoal;
+class frmLose;
+class frmTutor;
 
 namespace ui {
 
@@ -35,9 +38,9 @@ public:
     GameWindows& operator=(const GameWindows&) = delete;
     ~GameWindows();
 
-    // The modal screens that have a window of their own; the Dialogs port
-    // hands these to showScreen and shows the others as plain boxes.
-    static constexpr std::array kWindowedScreens{Screen::GoalChooser};
+    // The modal screens, each a window of its own; the Dialogs port hands
+    // them to showScreen.
+    static constexpr std::array kWindowedScreens{Screen::GoalChooser, Screen::Win, Screen::Lose};
     void showScreen(Screen screen);
     // Brings every view up to date; the windows call it after each player action.
     void refresh();
@@ -56,6 +59,10 @@ public:
     frmGraphs& graphs() { return *graphs_; }
     frmBuilding& building() { return *building_; }
 
+    frmGoal& goal() { return *goal_; }
+    frmLose& lose() { return *lose_; }
+    frmTutor& tutor() { return *tutor_; }
+
 private:
     void attachViews();
     void detachViews();
@@ -63,6 +70,7 @@ private:
     Game& game_;
     // Declared in the order they are built; the main window goes first at the end.
     std::unique_ptr<frmLoader> loader_;
+    std::unique_ptr<frmTutor> tutor_;
     std::unique_ptr<frmSettings> settings_;
     std::unique_ptr<frmSound> sound_;
     std::unique_ptr<frmPromo> promo_;
@@ -73,6 +81,8 @@ private:
     std::unique_ptr<frmLoans> loans_;
     std::unique_ptr<frmGraphs> graphs_;
     std::unique_ptr<frmBuilding> building_;
+    std::unique_ptr<frmGoal> goal_;
+    std::unique_ptr<frmLose> lose_;
     std::array<ModeWindow*, 8> modeWindows_{};
     std::unique_ptr<frmMain> main_;
 };

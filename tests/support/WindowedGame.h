@@ -18,10 +18,17 @@ namespace kestrava::test {
 struct WindowedGame : UiGameFixture {
     ui::GameWindows windows{game};
 
+    // The win and lose screens wait for a double-click: only the tests that
+    // give one show them; elsewhere they are only recorded, so a long run of
+    // days never waits in a screen nobody closes.
+    bool showWinAndLose = false;
+
     WindowedGame() {
         dialogs.onScreen = [this](Screen screen) {
             const auto& windowed = ui::GameWindows::kWindowedScreens;
-            if (std::find(windowed.begin(), windowed.end(), screen) != windowed.end()) windows.showScreen(screen);
+            if (std::find(windowed.begin(), windowed.end(), screen) == windowed.end()) return;
+            if (screen != Screen::GoalChooser && !showWinAndLose) return;
+            windows.showScreen(screen);
         };
     }
     ~WindowedGame() { dialogs.onScreen = nullptr; }
