@@ -57,6 +57,8 @@ void GameWindows::attachViews() {
     game_.buildingView.attach(*building_);
     game_.loansView.attach(*loans_);
     game_.graphView.attach(*graphs_);
+    game_.concessionsView.attach(*concessions_);
+    game_.arcadeView.attach(*arcade_);
 }
 
 // The Game may outlive its windows (tests); its views fall back to the null views.
@@ -70,6 +72,8 @@ void GameWindows::detachViews() {
     game_.buildingView.detach();
     game_.loansView.detach();
     game_.graphView.detach();
+    game_.concessionsView.detach();
+    game_.arcadeView.detach();
 }
 
 void GameWindows::showScreen(Screen screen) {
