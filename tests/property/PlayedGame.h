@@ -13,11 +13,9 @@
 namespace kestrava::test {
 
 struct PlayedGame : WindowedGame {
-    // pinned: tuning lines read after the shipped ones, so that the figures a
-    // test checks come from the test and not from the shipped balance.
-    explicit PlayedGame(int mode, const std::string& pinned = "") {
-        if (pinned.empty()) start();
-        else game.startup().Main(tuningFolder.write("pinned.mth", readFile(KESTRAVA_DATA_DIR "/math.txt") + "\n" + pinned).string());
+    // pinnedTuning: see WindowedGame::start.
+    explicit PlayedGame(int mode, const std::string& pinnedTuning = "") {
+        start(pinnedTuning);
         click(control(windows.loader(), "lbcStart"));
         click(control(windows.main(), ui::controlName("lbcMode", mode)));
         windows.refresh();
@@ -33,8 +31,6 @@ struct PlayedGame : WindowedGame {
         windows.refresh();
     }
     bool logged(const std::string& text) { return game.log().text().find(text) != std::string::npos; }
-
-    TempFolder tuningFolder;
 };
 
 }  // namespace kestrava::test

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 
 #include "support/UiFakes.h"
 #include "ui/GameWindows.h"
@@ -33,8 +35,19 @@ struct WindowedGame : UiGameFixture {
     }
     ~WindowedGame() { dialogs.onScreen = nullptr; }
 
-    // Start-up as the program runs it, with no command line.
-    void start() { game.startup().Main(""); }
+    TempFolder tuningFolder;
+
+    // Start-up as the program runs it, with no command line; or with tuning
+    // lines read after the shipped ones, so that the figures a test checks
+    // come from the test and not from the shipped balance.
+    void start(const std::string& pinnedTuning = "") {
+        if (pinnedTuning.empty()) {
+            game.startup().Main("");
+            return;
+        }
+        const std::string shipped = readFile(std::filesystem::path(KESTRAVA_DATA_DIR) / "math.txt");
+        game.startup().Main(tuningFolder.write("pinned.mth", shipped + "\n" + pinnedTuning).string());
+    }
 
     // With KESTRAVA_SHOTS set to a folder, saves what the window shows there as
     // <name>.png, so a person can look at it beside the window's description.
