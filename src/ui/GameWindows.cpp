@@ -54,6 +54,7 @@ void GameWindows::attachViews() {
     game_.goalListView.attach(*loader_);
     game_.settingsWindowView.attach(*settings_);
     game_.tutorView.attach(*tutor_);
+    game_.employeesView.attach(*employees_);
     game_.buildingView.attach(*building_);
     game_.loansView.attach(*loans_);
     game_.graphView.attach(*graphs_);
@@ -69,6 +70,7 @@ void GameWindows::detachViews() {
     game_.goalListView.detach();
     game_.settingsWindowView.detach();
     game_.tutorView.detach();
+    game_.employeesView.detach();
     game_.buildingView.detach();
     game_.loansView.detach();
     game_.graphView.detach();
