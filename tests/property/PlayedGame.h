@@ -13,8 +13,9 @@
 namespace kestrava::test {
 
 struct PlayedGame : WindowedGame {
-    explicit PlayedGame(int mode) {
-        start();
+    // pinnedTuning: see WindowedGame::start.
+    explicit PlayedGame(int mode, const std::string& pinnedTuning = "") {
+        start(pinnedTuning);
         click(control(windows.loader(), "lbcStart"));
         click(control(windows.main(), ui::controlName("lbcMode", mode)));
         windows.refresh();

@@ -11,7 +11,11 @@ namespace {
 struct BuildingGame : PlayedGame {
     frmBuilding& window = windows.building();
 
-    BuildingGame() : PlayedGame(7) {}
+    BuildingGame()
+        : PlayedGame(7,
+                     "buildingconditioninit=85\nbuildingseating=150\nbuildingseatingmax=400\nbuildingremodelseats=50\n"
+                     "buildingremodelcost=200\nbuildingrepaircost=60\nbuildingrenovationcost=250\nbuildingrent=4000\n"
+                     "buildingpurchasebase=250000\nbuildingpurchaseinc=20000\n") {}
 
     QLabel* value(int row) { return control<QLabel>(window, ui::controlName("lblBuildingValue", row)); }
     QString shown(int row) { return value(row)->text(); }
@@ -33,7 +37,7 @@ TEST(frmBuildingTest, ShowsTheBuildingsFiguresUnderTheirCaptions) {
         const char* caption;
         const char* figure;
     };
-    // The tuning file's building: condition 85, 150 seats, rent $4,000.
+    // The pinned building: condition 85, 150 seats, rent $4,000.
     const Row rows[9] = {{"Building Age:", "0 Years"},
                          {"Current Building Condition:", "85 %"},
                          {"Repair Cost:", "$0"},

@@ -12,12 +12,15 @@
 namespace kestrava::test {
 namespace {
 
-// The loans window on screen. The tuning file's bank: score 50, 1.5 % a
-// payment, at most $100,000, 3 to 60 payments.
+// The loans window on screen. The pinned bank: score 50, 1.5 % a payment, at
+// most $100,000, 3 to 60 payments, a point of score a month for $20,000 borrowed.
 struct LoansGame : PlayedGame {
     frmLoans& window = windows.loans();
 
-    LoansGame() : PlayedGame(5) {}
+    LoansGame()
+        : PlayedGame(5,
+                     "loancs=50\nloancsmax=100\nloanir=0.03\nloanmlv=2000\nloancsinc=0.00005\nloancsdec=0.0003\n"
+                     "loanpaymentsmin=3\nloanpaymentsmax=60\nloangrace=2\n") {}
 
     QLineEdit* amountBox() { return control<QLineEdit>(window, "txtProposedAmount"); }
     QLineEdit* paymentsBox() { return control<QLineEdit>(window, "txtProposedPayPlan"); }

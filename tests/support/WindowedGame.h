@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 
 #include "frame/frmLoader.h"
 #include "frame/frmMain.h"
@@ -37,8 +39,19 @@ struct WindowedGame : UiGameFixture {
     }
     ~WindowedGame() { dialogs.onScreen = nullptr; }
 
-    // Start-up as the program runs it, with no command line.
-    void start() { game.startup().Main(""); }
+    TempFolder tuningFolder;
+
+    // Start-up as the program runs it, with no command line; or with tuning
+    // lines read after the shipped ones, so that the figures a test checks
+    // come from the test and not from the shipped balance.
+    void start(const std::string& pinnedTuning = "") {
+        if (pinnedTuning.empty()) {
+            game.startup().Main("");
+            return;
+        }
+        const std::string shipped = readFile(std::filesystem::path(KESTRAVA_DATA_DIR) / "math.txt");
+        game.startup().Main(tuningFolder.write("pinned.mth", shipped + "\n" + pinnedTuning).string());
+    }
 
     // Start-up, "Play !", then the button of a mode: the game as a player has
     // it, with that mode's window shown.
