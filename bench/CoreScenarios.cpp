@@ -1,11 +1,11 @@
 // Scenarios of the headless game: day steps, years of play, saved games and
 // start-up, with no window attached.
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include "bench/Scenario.h"
 #include "bench/Theater.h"
+#include "support/Fakes.h"
 
 namespace kestrava::bench {
 namespace {
@@ -15,68 +15,52 @@ namespace {
 // started as, so the figures stay those of a full house.
 class FullTheaterDays : public Run {
 public:
-    explicit FullTheaterDays(int16_t seats) : saved_("full-" + std::to_string(seats) + ".zvq") {
+    explicit FullTheaterDays(int16_t seats) {
         theater_.start();
         fillTheater(theater_, seats);
-        saveTo(theater_.game, saved_.path());
+        saveTo(theater_.game, saved_);
     }
     void operate() override { theater_.game.calendar().nextDay(); }
-    void reset() override { theater_.game.savedGame().loadGame(saved_.path().string()); }
+    void reset() override { theater_.game.savedGame().loadGame(saved_.string()); }
 
 private:
     HeadlessGame theater_;
-    TempFile saved_;
+    test::TempFolder folder_;
+    std::filesystem::path saved_ = folder_.file("full.zvq");
 };
 
 Scenario fullTheaterDay(int16_t seats) {
-    Scenario s;
-    s.name = "day/full-theater-" + std::to_string(seats) + "-seats";
-    s.prepare = [seats] { return std::make_unique<FullTheaterDays>(seats); };
-    s.resetEvery = kDaysPerMonth;
-    s.instructionRuns = kDaysPerMonth;
-    return s;
+    return daysScenario("day/full-theater-" + std::to_string(seats) + "-seats",
+                        [seats] { return std::make_unique<FullTheaterDays>(seats); });
+}
+
+// A game just started: nobody hired, so the theater stays closed.
+std::unique_ptr<HeadlessGame> startedGame() {
+    auto theater = std::make_unique<HeadlessGame>();
+    theater->start();
+    return theater;
 }
 
 Scenario emptyTheaterDay() {
-    Scenario s;
-    s.name = "day/empty-theater";
-    s.prepare = [] {
-        auto theater = std::make_unique<HeadlessGame>();
-        theater->start();
-        return makeRun(std::move(theater), [](HeadlessGame& t) { t.game.calendar().nextDay(); });
-    };
-    s.instructionRuns = 7;
-    return s;
+    return daysScenario("day/empty-theater", [] {
+        return makeRun(startedGame(), [](HeadlessGame& t) { t.game.calendar().nextDay(); });
+    });
 }
 
 Scenario tenYears() {
-    Scenario s;
-    s.name = "play/ten-years";
-    s.prepare = [] {
-        auto theater = std::make_unique<HeadlessGame>();
-        theater->start();
-        return makeRun(std::move(theater), [](HeadlessGame& t) {
+    return longScenario("play/ten-years", [] {
+        return makeRun(startedGame(), [](HeadlessGame& t) {
             for (int day = 0; day < 10 * kDaysPerYear; ++day) t.player.playDay();
         });
-    };
-    s.unit = benchmark::kMillisecond;
-    s.iterations = 1;
-    s.repetitions = 3;
-    return s;
+    });
 }
 
 Scenario startUp() {
-    Scenario s;
-    s.name = "start-up/headless";
-    s.prepare = [] {
-        return makeRun(std::make_unique<int>(0), [](int&) {
-            HeadlessGame theater;
-            theater.start();
-            benchmark::DoNotOptimize(theater.game.finances().getFunds());
-        });
-    };
-    s.unit = benchmark::kMillisecond;
-    return s;
+    return startUpScenario("start-up/headless", [] {
+        HeadlessGame theater;
+        theater.start();
+        benchmark::DoNotOptimize(theater.game.finances().getFunds());
+    });
 }
 
 // A month into a full theater: every list holds what a played game holds.
@@ -84,11 +68,12 @@ struct PlayedTheater {
     PlayedTheater() {
         theater.start();
         fillTheater(theater, 150);
-        for (int day = 0; day < 28; ++day) theater.player.playDay();
-        saveTo(theater.game, file.path());
+        for (int day = 0; day < kDaysPerMonth; ++day) theater.player.playDay();
+        saveTo(theater.game, file);
     }
     HeadlessGame theater;
-    TempFile file{"played.zvq"};
+    test::TempFolder folder;
+    std::filesystem::path file = folder.file("played.zvq");
 };
 
 Scenario saveFullGame() {
@@ -96,7 +81,7 @@ Scenario saveFullGame() {
     s.name = "saved-game/save-full";
     s.prepare = [] {
         return makeRun(std::make_unique<PlayedTheater>(),
-                       [](PlayedTheater& p) { saveTo(p.theater.game, p.file.path()); });
+                       [](PlayedTheater& p) { saveTo(p.theater.game, p.file); });
     };
     return s;
 }
@@ -106,17 +91,10 @@ Scenario loadFullGame() {
     s.name = "saved-game/load-full";
     s.prepare = [] {
         return makeRun(std::make_unique<PlayedTheater>(), [](PlayedTheater& p) {
-            p.theater.game.savedGame().loadGame(p.file.path().string());
+            p.theater.game.savedGame().loadGame(p.file.string());
         });
     };
     return s;
-}
-
-std::string readText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 // The saved game with the first block opened by this line repeated until
@@ -139,27 +117,22 @@ using CountList = int (*)(Game&);
 struct LongList {
     LongList(const std::string& opening, CountList listed) {
         PlayedTheater played;
-        const std::string saved = readText(played.file.path());
-        std::ofstream(file.path(), std::ios::binary) << repeatBlock(saved, opening, listed(played.theater.game));
+        const std::string saved = test::readFile(played.file);
+        std::ofstream(file, std::ios::binary) << repeatBlock(saved, opening, listed(played.theater.game));
         theater.start();
     }
     HeadlessGame theater;
-    TempFile file{"long-list.zvq"};
+    test::TempFolder folder;
+    std::filesystem::path file = folder.file("long-list.zvq");
 };
 
 Scenario longListLoadAndDay(const std::string& list, const std::string& opening, CountList listed) {
-    Scenario s;
-    s.name = "saved-game/load-and-day-" + list + "-at-limit";
-    s.prepare = [opening, listed] {
+    return longScenario("saved-game/load-and-day-" + list + "-at-limit", [opening, listed] {
         return makeRun(std::make_unique<LongList>(opening, listed), [](LongList& l) {
-            l.theater.game.savedGame().loadGame(l.file.path().string());
+            l.theater.game.savedGame().loadGame(l.file.string());
             l.theater.game.calendar().nextDay();
         });
-    };
-    s.unit = benchmark::kMillisecond;
-    s.iterations = 1;
-    s.repetitions = 3;
-    return s;
+    });
 }
 
 }  // namespace

@@ -35,6 +35,15 @@ struct Scenario {
 };
 
 using Scenarios = std::vector<Scenario>;
+using Prepare = std::function<std::unique_ptr<Run>()>;
+
+// A day step: the state is built anew (reset) after a month of days, whose
+// mean is the instruction count.
+Scenario daysScenario(const std::string& name, Prepare prepare);
+// A long operation: once per repetition, in milliseconds.
+Scenario longScenario(const std::string& name, Prepare prepare);
+// A start-up from nothing, in milliseconds; each run builds its own game.
+Scenario startUpScenario(const std::string& name, std::function<void()> startUp);
 
 // A run made of one operation on a state built by a callable.
 template <class State, class Operate>

@@ -1,7 +1,6 @@
 #include "bench/Theater.h"
 
 #include <stdexcept>
-#include <unistd.h>
 
 namespace kestrava::bench {
 
@@ -45,15 +44,6 @@ void fillTheater(HeadlessGame& theater, int16_t seats) {
     for (int16_t medium = 0; medium <= 4; ++medium) game.promos().addPromo(medium);
     game.building().seating = seats;
     game.finances().setFunds(200000);
-}
-
-TempFile::TempFile(const std::string& name)
-    : path_(std::filesystem::temp_directory_path() /
-            ("kestrava-bench-" + std::to_string(::getpid()) + "-" + name)) {}
-
-TempFile::~TempFile() {
-    std::error_code ignored;
-    std::filesystem::remove(path_, ignored);
 }
 
 void saveTo(Game& game, const std::filesystem::path& file) {

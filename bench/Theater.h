@@ -43,19 +43,6 @@ struct HeadlessGame {
 // twelve arcade machines, a loan, promotions, and the given seats.
 void fillTheater(HeadlessGame& theater, int16_t seats);
 
-// A temporary file removed with the object.
-class TempFile {
-public:
-    explicit TempFile(const std::string& name);
-    ~TempFile();
-    TempFile(const TempFile&) = delete;
-    TempFile& operator=(const TempFile&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
-
 // The game saved to a file, as the File menu saves it.
 void saveTo(Game& game, const std::filesystem::path& file);
 

@@ -6,6 +6,7 @@
 #include "bench/Scenario.h"
 #include "bench/Theater.h"
 #include "frame/frmMain.h"
+#include "support/Fakes.h"
 #include "ui/GameWindows.h"
 
 namespace kestrava::bench {
@@ -24,12 +25,12 @@ struct WindowedGame {
 // the theater is read back from its saved game.
 class WindowedTheaterDays : public Run {
 public:
-    WindowedTheaterDays() : saved_("windowed-full.zvq") {
+    WindowedTheaterDays() {
         {
             HeadlessGame full;
             full.start();
             fillTheater(full, 150);
-            saveTo(full.game, saved_.path());
+            saveTo(full.game, saved_);
         }
         windowed_.headless.start();
         windowed_.windows.main().show();
@@ -41,38 +42,28 @@ public:
         QApplication::processEvents();
     }
     void reset() override {
-        windowed_.game.savedGame().loadGame(saved_.path().string());
+        windowed_.game.savedGame().loadGame(saved_.string());
         QApplication::processEvents();
     }
 
 private:
     WindowedGame windowed_;
-    TempFile saved_;
+    test::TempFolder folder_;
+    std::filesystem::path saved_ = folder_.file("full.zvq");
 };
 
 Scenario windowedTheaterDay() {
-    Scenario s;
-    s.name = "day/full-theater-150-seats-windows";
-    s.prepare = [] { return std::make_unique<WindowedTheaterDays>(); };
-    s.resetEvery = kDaysPerMonth;
-    s.instructionRuns = kDaysPerMonth;
-    return s;
+    return daysScenario("day/full-theater-150-seats-windows", [] { return std::make_unique<WindowedTheaterDays>(); });
 }
 
 // From nothing to the start window on screen and the game ready behind it;
 // the process itself and Qt's own set-up come on top.
 Scenario windowedStartUp() {
-    Scenario s;
-    s.name = "start-up/windows";
-    s.prepare = [] {
-        return makeRun(std::make_unique<int>(0), [](int&) {
-            WindowedGame windowed;
-            windowed.headless.start();
-            QApplication::processEvents();
-        });
-    };
-    s.unit = benchmark::kMillisecond;
-    return s;
+    return startUpScenario("start-up/windows", [] {
+        WindowedGame windowed;
+        windowed.headless.start();
+        QApplication::processEvents();
+    });
 }
 
 }  // namespace

@@ -66,37 +66,36 @@ TEST(GameWindowsTest, TheGoalMenuShowsTheStartWindowAsTheGoalChooser) {
     EXPECT_EQ(g.program.ends, 0);
 }
 
-QString shownFunds(Game& game) { return QString::fromStdString(numbers::formatMoney(game.finances().getFunds())); }
+// In play, a rule has just booked money; no view has been refreshed since.
+struct BookedInPlay : ::testing::Test {
+    BookedInPlay() {
+        g.start();
+        click(g.control(g.windows.loader(), "lbcStart"));
+        g.game.finances().earn(1234.5, "movie");
+    }
+    QString shownFunds() { return QString::fromStdString(numbers::formatMoney(g.game.finances().getFunds())); }
 
-TEST(GameWindowsTest, BookingsShowOnceControlGoesBackToTheEventLoop) {
     WindowedGame g;
-    g.start();
-    click(g.control(g.windows.loader(), "lbcStart"));
-    auto* funds = g.control<QLabel>(g.windows.main(), "lblMyFunds");
-    g.game.finances().earn(1234.5, "movie");
-    EXPECT_NE(funds->text(), shownFunds(g.game)) << "a booking alone repaints nothing";
+    QLabel* funds = g.control<QLabel>(g.windows.main(), "lblMyFunds");
+};
 
+TEST_F(BookedInPlay, BookingsShowOnceControlGoesBackToTheEventLoop) {
+    EXPECT_NE(funds->text(), shownFunds()) << "a booking alone repaints nothing";
     QEventLoop loop;
     QTimer::singleShot(10, &loop, &QEventLoop::quit);
     loop.exec();
-    EXPECT_EQ(funds->text(), shownFunds(g.game));
+    EXPECT_EQ(funds->text(), shownFunds());
 }
 
-TEST(GameWindowsTest, TheScreenBehindAQuestionShowsWhatTheRulesChanged) {
-    WindowedGame g;
-    g.start();
-    click(g.control(g.windows.loader(), "lbcStart"));
-    auto* funds = g.control<QLabel>(g.windows.main(), "lblMyFunds");
-    // A rule books money and then asks the player something.
-    g.game.finances().earn(1234.5, "movie");
-    QMessageBox question;
+TEST_F(BookedInPlay, TheScreenBehindAQuestionShowsWhatTheRulesChanged) {
+    QMessageBox question;  // the question the rule asks next
     QString behind;
     QTimer::singleShot(10, &question, [&] {
         behind = funds->text();
         question.reject();
     });
     question.exec();
-    EXPECT_EQ(behind, shownFunds(g.game));
+    EXPECT_EQ(behind, shownFunds());
 }
 
 // The controls each built window must carry by name.
