@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <system_error>
+#include <unordered_set>
 
 #include "boxoffice/Arith16.h"
 #include "boxoffice/Demand.h"
@@ -111,13 +112,11 @@ void MovieManager::inflateDatabase() {
 
 // ---- offer and owned films ----
 
-bool MovieManager::titleTaken(const std::string& title) const {
-    const std::string wanted = numbers::toLower(title);
-    for (int16_t i = 1; i <= buyCount; ++i)
-        if (numbers::toLower(buyMovies[i]->getMyTitle()) == wanted) return true;
-    for (int16_t i = 1; i <= myCount; ++i)
-        if (numbers::toLower(myMovies[i]->getMyTitle()) == wanted) return true;
-    return false;
+std::unordered_set<std::string> MovieManager::takenTitles() const {
+    std::unordered_set<std::string> taken;
+    for (int i = 1; i <= buyCount; ++i) taken.insert(numbers::toLower(buyMovies[i]->getMyTitle()));
+    for (int i = 1; i <= myCount; ++i) taken.insert(numbers::toLower(myMovies[i]->getMyTitle()));
+    return taken;
 }
 
 void MovieManager::releaseMovies() {
@@ -125,15 +124,19 @@ void MovieManager::releaseMovies() {
     const int16_t draws = floor16(game_.random().next() * t.moviemaxreleases + t.movieminreleases);
     buyMovies.resize(1);
     buyCount = 0;
-    std::vector<int16_t> drawn;
+    // Titles compare without regard to case; a film added this week takes its title too.
+    std::unordered_set<std::string> titles = takenTitles();
+    std::unordered_set<int16_t> drawn;
     for (int16_t k = 1; k <= draws; ++k) {
         const int16_t c = floor16(databaseCount * game_.random().next() + 1);
         if (c < 1 || c > databaseCount) continue;  // an empty catalogue has nothing to offer
-        if (std::find(drawn.begin(), drawn.end(), c) != drawn.end()) continue;
+        if (drawn.count(c)) continue;
         const Movie& film = *movieDatabase[c];
-        if (titleTaken(film.getMyTitle())) continue;
+        const std::string title = numbers::toLower(film.getMyTitle());
+        if (titles.count(title)) continue;
         if (film.getMyPrice() > game_.finances().getFunds()) continue;
-        drawn.push_back(c);
+        drawn.insert(c);
+        titles.insert(title);
         addBuyMovie(c);
     }
     updateBuyGrid();
@@ -317,7 +320,10 @@ double MovieManager::getDemand(int16_t slot) {
 }
 
 void MovieManager::nextDay() {
-    for (int16_t i = 1; i <= myCount; ++i) myMovies[i]->nextDay();
+    // The owned list shows the resale prices: one refresh for all of the day's drops.
+    bool dropped = false;
+    for (int i = 1; i <= myCount; ++i) dropped = myMovies[i]->nextDay() || dropped;
+    if (dropped) updateMyList();
     runShowtimes();
     updateShowtimeChart();
 }

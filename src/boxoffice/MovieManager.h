@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "boxoffice/Movie.h"
@@ -88,7 +89,8 @@ public:
 
 private:
     void addCatalogueFilm(const std::string& title);
-    bool titleTaken(const std::string& title) const;
+    // Lower-case titles of the films on offer and owned.
+    std::unordered_set<std::string> takenTitles() const;
     void stopSlot(int16_t x);
     // The last slot set up and counted in the ads total.
     int16_t lastSlot() const;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "extras/arcade.h"
@@ -35,7 +36,6 @@ public:
 
     void loadGames();
     void releaseGames();
-    bool releaseGame();
     void trimBuyList();
     void removeFromBuyList(int16_t index);
     void removeFromMyList(int16_t index);
@@ -63,7 +63,10 @@ private:
     static constexpr std::size_t kMaxCount = 32767;
 
     arcade* owned(int16_t index);
-    bool isTaken(int16_t originalNum) const;
+    std::unordered_set<int16_t> takenNums() const;
+    // One draw from the catalogue; `taken` gains the game it adds.
+    bool releaseGame(std::unordered_set<int16_t>& taken);
+    void renumberBuyList();
 
     Game& game_;
     GameList gameDatabase_;

@@ -158,13 +158,7 @@ int16_t employeeManager::removeCandidate(int16_t i) {
 void employeeManager::nextDay() {
     newCandidates();
 
-    // A quitter leaves the list at once; the one who moves into his place
-    // has no day of his own today.
-    const int16_t count = numEmps;
-    for (int i = 1; i <= count && i <= numEmps; ++i) {
-        const Person person = employees[i];  // keeps a quitter alive through his own removal
-        person->nextDay();
-    }
+    staffDays();
 
     if (game_.calendar().canOpenToday()) {
         for (int16_t p = 1; p <= kPositions; ++p) {
@@ -177,6 +171,39 @@ void employeeManager::nextDay() {
 
     fillVacancies();
     updatePositionChart();
+}
+
+// Every employee's day, in staff order. A quitter leaves at once, so the one
+// who moves into his place has no day of his own today. His record leaves the
+// list together with the day's other quitters once all have had their turn:
+// nothing in an employee's day reads another's place, and rebuilding the list
+// for each quitter would cost a pass over the whole staff every time.
+void employeeManager::staffDays() {
+    DayLeavers leavers;
+    leavers.marked.assign(static_cast<std::size_t>(numEmps) + 1, false);
+    dayLeavers_ = &leavers;
+    for (int i = 1; i + leavers.count <= numEmps; ++i) {
+        const Person person = employees[i + leavers.count];
+        person->nextDay();
+    }
+    dayLeavers_ = nullptr;
+    if (leavers.count == 0) return;
+    std::vector<Person> kept(1);
+    for (int place = 1; place <= numEmps; ++place)
+        if (!leavers.marked[place]) kept.push_back(employees[place]);
+    employees = std::move(kept);
+    renumberStaff();
+}
+
+// A quitter during the day's turns: i is his place before the day began.
+void employeeManager::leaveAfterTheDay(int16_t i, const std::string& reason) {
+    DayLeavers& leavers = *dayLeavers_;
+    EmployeesView& view = *game_.employeesView;
+    if (view.shownEmployee() == i - leavers.count) view.hideDetails();
+    if (!present(i) || leavers.marked[i]) return;
+    leave(*employees[i], reason);
+    leavers.marked[i] = true;
+    ++leavers.count;
 }
 
 template <class Test>
@@ -281,28 +308,37 @@ void employeeManager::fireEmployee(int16_t i) {
 }
 
 void employeeManager::removeEmployee(int16_t i, const std::string& reason) {
+    if (dayLeavers_) {
+        leaveAfterTheDay(i, reason);
+        return;
+    }
     EmployeesView& view = *game_.employeesView;
     if (view.shownEmployee() == i) view.hideDetails();
 
     std::vector<Person> kept(1);
     for (int place = 1; place <= numEmps; ++place) {
-        const Person& person = employees[place];
-        if (place != i) {
-            kept.push_back(person);
-            continue;
-        }
-        if (!reason.empty()) game_.log().logMessage(person->getMyName() + " " + reason, 0);
-        // A one-day fill-in does not hold the position he works: its holder stays.
-        const int16_t job = person->getMyJob();
-        if (!person->fillingin && job >= 0 && job <= kPositions) positions[job].setMyEmployee(0);
+        if (place != i) kept.push_back(employees[place]);
+        else leave(*employees[place], reason);
     }
     employees = std::move(kept);
+    renumberStaff();
+}
+
+// What leaving changes at once: the log line and the position he held.
+void employeeManager::leave(const employee& person, const std::string& reason) {
+    if (!reason.empty()) game_.log().logMessage(person.getMyName() + " " + reason, 0);
+    // A one-day fill-in does not hold the position he works: its holder stays.
+    const int16_t job = person.getMyJob();
+    if (!person.fillingin && job >= 0 && job <= kPositions) positions[job].setMyEmployee(0);
+}
+
+// After the list was rebuilt: places, holders and the window.
+void employeeManager::renumberStaff() {
     numEmps = static_cast<int16_t>(employees.size() - 1);
     for (int place = 1; place <= numEmps; ++place) {
         employees[place]->setMyNum(static_cast<int16_t>(place));
         employees[place]->updateJob();
     }
-
     updateCandidateList();
     updateEmployeeGrid();
     updatePositionChart();
@@ -405,8 +441,19 @@ void employeeManager::saveEmployees(LineWriter& out) {
     out.line("</emps>");
 }
 
+// What removing every employee in turn from the first place leaves, without a
+// word, in one pass: the work of each removal grows with the staff.
+void employeeManager::clearStaff() {
+    if (numEmps == 0) return;
+    EmployeesView& view = *game_.employeesView;
+    if (view.shownEmployee() == 1) view.hideDetails();
+    for (int place = 1; place <= numEmps; ++place) leave(*employees[place], "");
+    employees.resize(1);
+    renumberStaff();
+}
+
 void employeeManager::loadEmployees(LineReader& in) {
-    while (numEmps > 0) removeEmployee(1, "");
+    clearStaff();
     monthsSinceRaise = 0;
     minWage = game_.tuning().minwage;
     try {
