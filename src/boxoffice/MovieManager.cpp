@@ -40,7 +40,7 @@ std::string ticketPriceText(double price) {
 MovieManager::MovieManager(Game& game)
     : movieDatabase(1), buyMovies(1), myMovies(1), game_(game) {
     showtimes.reserve(9);
-    for (int16_t i = 0; i <= 8; ++i) showtimes.emplace_back(game, i);
+    for (int i = 0; i <= 8; ++i) showtimes.emplace_back(game, i);
 }
 
 int16_t MovieManager::lastSlot() const {
@@ -52,8 +52,8 @@ int16_t MovieManager::lastSlot() const {
 void MovieManager::init() {
     const math& t = game_.tuning();
     ticketPrice = {t.ticketsstandard, t.ticketsmatinee, t.ticketsseniors};
-    for (int16_t kind = 0; kind <= 2; ++kind) updateTicketPrice(kind);
-    for (int16_t i = 1; i <= lastSlot(); ++i) {
+    for (int kind = 0; kind <= 2; ++kind) updateTicketPrice(kind);
+    for (int i = 1; i <= lastSlot(); ++i) {
         showtimes[i].init(i, i <= 2);
         clearShowtimeRow(i);
     }
@@ -107,7 +107,7 @@ void MovieManager::addCatalogueFilm(const std::string& title) {
 void MovieManager::inflate() { inflateDatabase(); }
 
 void MovieManager::inflateDatabase() {
-    for (int16_t i = 1; i <= databaseCount; ++i) movieDatabase[i]->inflate();
+    for (int i = 1; i <= databaseCount; ++i) movieDatabase[i]->inflate();
 }
 
 // ---- offer and owned films ----
@@ -127,7 +127,7 @@ void MovieManager::releaseMovies() {
     // Titles compare without regard to case; a film added this week takes its title too.
     std::unordered_set<std::string> titles = takenTitles();
     std::unordered_set<int16_t> drawn;
-    for (int16_t k = 1; k <= draws; ++k) {
+    for (int k = 1; k <= draws; ++k) {
         const int16_t c = floor16(databaseCount * game_.random().next() + 1);
         if (c < 1 || c > databaseCount) continue;  // an empty catalogue has nothing to offer
         if (drawn.count(c)) continue;
@@ -153,8 +153,8 @@ void MovieManager::addBuyMovie(int16_t r) {
 void MovieManager::sortBuyMovies() {
     if (buyCount < 1) return;
     MovieList sorted(1);
-    for (int16_t p = 100; p >= 1; --p)
-        for (int16_t i = 1; i <= buyCount; ++i)
+    for (int p = 100; p >= 1; --p)
+        for (int i = 1; i <= buyCount; ++i)
             if (buyMovies[i]->getMyPopularity() == p) sorted.push_back(buyMovies[i]);
     buyMovies = std::move(sorted);
     buyCount = static_cast<int16_t>(buyMovies.size() - 1);
@@ -190,7 +190,7 @@ void MovieManager::sellMovie() {
     if (myCount < 1) return;
     const int row = game_.moviesView->selectedMovieRow();
     if (row >= 0) {
-        for (int16_t k = 1; k <= myCount; ++k) {
+        for (int k = 1; k <= myCount; ++k) {
             if (myMovies[k]->getMyListPos() != row) continue;
             game_.finances().earn(myMovies[k]->getMyPrice(), "");
             removeMyMovie(k);
@@ -202,14 +202,14 @@ void MovieManager::sellMovie() {
 
 void MovieManager::removeMyMovie(int16_t i) {
     if (i < 1 || i > myCount) return;
-    for (int16_t s = 1; s <= 8; ++s)
+    for (int s = 1; s <= 8; ++s)
         if (showtimes[s].getMyMovie() == i) stopShowtimes(s);
     MovieList kept(1);
-    for (int16_t old = 1; old <= myCount; ++old) {
+    for (int old = 1; old <= myCount; ++old) {
         if (old == i) continue;
         kept.push_back(myMovies[old]);
         const auto p = static_cast<int16_t>(kept.size() - 1);
-        for (int16_t s = 1; s <= 8; ++s)
+        for (int s = 1; s <= 8; ++s)
             if (showtimes[s].getMyMovie() == old) showtimes[s].setMyMovie(p);
     }
     myMovies = std::move(kept);
@@ -219,7 +219,7 @@ void MovieManager::removeMyMovie(int16_t i) {
 
 void MovieManager::assignShowtimes(int16_t m) {
     MoviesView& view = *game_.moviesView;
-    for (int16_t s = 1; s <= 8; ++s) {
+    for (int s = 1; s <= 8; ++s) {
         if (!view.showtimeChecked(s)) continue;
         const int16_t film = m >= 1 ? m : static_cast<int16_t>(view.selectedMovieRow() + 1);
         if (Movie* movie = ownedMovie(film)) {
@@ -237,7 +237,7 @@ void MovieManager::stopShowtimes(int16_t s) {
     if (s >= 1) {
         stopSlot(s);
     } else {
-        for (int16_t x = 1; x <= 8; ++x) {
+        for (int x = 1; x <= 8; ++x) {
             if (!view.showtimeChecked(x)) continue;
             stopSlot(x);
             view.setShowtimeChecked(x, false);
@@ -280,7 +280,7 @@ double MovieManager::getTicketPrice(int16_t kind) const {
 
 int16_t MovieManager::getTotalAds() const {
     int16_t total = 0;
-    for (int16_t s = 1; s <= lastSlot(); ++s) total = boxoffice::add16(total, showtimes[s].getAds());
+    for (int s = 1; s <= lastSlot(); ++s) total = boxoffice::add16(total, showtimes[s].getAds());
     return total;
 }
 
@@ -289,7 +289,7 @@ int16_t MovieManager::getTotalAds() const {
 void MovieManager::setAds(int16_t slot, int16_t n) {
     if (n < 0) n = 0;
     int16_t total = n;
-    for (int16_t s = 1; s <= lastSlot(); ++s)
+    for (int s = 1; s <= lastSlot(); ++s)
         if (s != slot) total = boxoffice::add16(total, showtimes[s].getAds());
     if (total > game_.tuning().showtimeadsmaxtotal) {
         game_.log().logMessage(
@@ -314,7 +314,7 @@ double MovieManager::getDemand(int16_t slot) {
     in.price = st.getMyPrice();
     in.promoLevel = game_.promos().getPromoLevel();
     in.rating = game_.rating().getRating();
-    for (int16_t s = 1; s <= 8; ++s)
+    for (int s = 1; s <= 8; ++s)
         if (s != slot && showtimes[s].getMyMovie() == st.getMyMovie()) ++in.sameFilmSlots;
     return kestrava::getDemand(game_.tuning(), in);
 }
@@ -330,7 +330,7 @@ void MovieManager::nextDay() {
 
 void MovieManager::runShowtimes() {
     if (!game_.calendar().canOpenToday()) return;
-    for (int16_t s = 1; s <= 8; ++s)
+    for (int s = 1; s <= 8; ++s)
         if (showtimes[s].getMyMovie() > 0) showtimes[s].doBusiness();
 }
 
@@ -341,7 +341,7 @@ void MovieManager::updateBuyGrid() {
     std::vector<BuyGridRow> rows;
     if (buyCount > 0) {
         rows.push_back({"Movie Title", "Popularity", "Price"});
-        for (int16_t i = 1; i <= buyCount; ++i) {
+        for (int i = 1; i <= buyCount; ++i) {
             const Movie& film = *buyMovies[i];
             rows.push_back({film.getMyTitle(), digits(film.getMyPopularity()), formatMoney(film.getMyPrice())});
         }
@@ -351,7 +351,7 @@ void MovieManager::updateBuyGrid() {
 
 void MovieManager::updateMyList() {
     std::vector<std::string> lines;
-    for (int16_t i = 1; i <= myCount; ++i) {
+    for (int i = 1; i <= myCount; ++i) {
         Movie& film = *myMovies[i];
         std::string title = film.getMyTitle();
         if (title.size() > 30) title = title.substr(0, 25) + "...";
@@ -372,7 +372,7 @@ void MovieManager::updateShowtimeChart() {
     std::vector<ShowtimeChartRow> rows;
     double sold = 0;
     double income = 0;
-    for (int16_t s = 1; s <= 8; ++s) {
+    for (int s = 1; s <= 8; ++s) {
         const showtime& st = showtimes[s];
         const Movie* film = ownedMovie(st.getMyMovie());
         if (!film) {
@@ -394,7 +394,7 @@ void MovieManager::updateAdsGrid() {
     std::vector<AdsGridRow> rows;
     rows.push_back({"Showtime", "# of ads", "Daily income", "Loss to popularity"});
     double ads = 0, income = 0, loss = 0;
-    for (int16_t s = 1; s <= 8; ++s) {
+    for (int s = 1; s <= 8; ++s) {
         const showtime& st = showtimes[s];
         const double slotIncome = st.getAds() * t.showtimeadincome;
         const int16_t slotLoss = boxoffice::mul16(st.getAds(), t.showtimeadpop);
@@ -416,8 +416,8 @@ void MovieManager::saveSelf(LineWriter& out) {
     out.keyValue("ticketPriceStandard", plain(ticketPrice[kStandard]));
     out.keyValue("ticketPriceMatinee", plain(ticketPrice[kMatinee]));
     out.keyValue("ticketPriceSenior", plain(ticketPrice[kSenior]));
-    for (int16_t i = 1; i <= buyCount; ++i) buyMovies[i]->saveSelf(out, "buy");
-    for (int16_t i = 1; i <= myCount; ++i) myMovies[i]->saveSelf(out, "my");
+    for (int i = 1; i <= buyCount; ++i) buyMovies[i]->saveSelf(out, "buy");
+    for (int i = 1; i <= myCount; ++i) myMovies[i]->saveSelf(out, "my");
     out.line("</movies>");
 }
 
@@ -460,12 +460,12 @@ void MovieManager::loadSelf(LineReader& in) {
     }
     updateBuyGrid();
     updateMyList();
-    for (int16_t kind = 0; kind <= 2; ++kind) updateTicketPrice(kind);
+    for (int kind = 0; kind <= 2; ++kind) updateTicketPrice(kind);
 }
 
 void MovieManager::saveShowtimes(LineWriter& out) {
     out.line("<showtimes>");
-    for (int16_t s = 1; s <= 8; ++s) showtimes[s].saveSelf(out);
+    for (int s = 1; s <= 8; ++s) showtimes[s].saveSelf(out);
     out.line("</showtimes>");
 }
 

@@ -191,7 +191,7 @@ void arcadeManager::playGames(int16_t& customers) {
     customers = players;
     if (players < 1) return;
     int16_t playsSoFar = 0;
-    for (int16_t player = 1; player <= players; ++player)
+    for (int player = 1; player <= players; ++player)
         for (const auto& machine : myGames_)
             if (machine->play(playsSoFar)) playsSoFar = numbers::saturateInt16(playsSoFar + 1.0);
 }
@@ -249,6 +249,10 @@ void arcadeManager::saveSelf(LineWriter& out) {
     out.line("</arcades>");
 }
 
+void arcadeManager::checkRoomFor(const GameList& list) {
+    if (list.size() >= kMaxCount) throw LoadError("more arcade games than a 16-bit count holds");
+}
+
 void arcadeManager::loadSelf(LineReader& in) {
     buyGames_.clear();
     for (const auto& machine : myGames_) machine->unloadSelf();
@@ -256,15 +260,15 @@ void arcadeManager::loadSelf(LineReader& in) {
     while (!in.atEnd()) {
         const std::string line = numbers::toLower(in.readLine());
         if (line == "</arcades>") break;
-        if (buyGames_.size() >= kMaxCount || myGames_.size() >= kMaxCount)
-            throw LoadError("more arcade games than a 16-bit count holds");
         if (line == "<arcade_buy>") {
+            checkRoomFor(buyGames_);
             auto game = std::make_shared<arcade>(game_);
             buyGames_.push_back(game);
             game->loadSelf(in);
         } else if (line == "<arcade_my>") {
             // Taken into the room only once its record has been read, so that
             // a broken file never leaves a machine without its cabinet.
+            checkRoomFor(myGames_);
             auto machine = std::make_shared<arcade>(game_);
             machine->loadSelf(in);
             myGames_.push_back(machine);

@@ -67,6 +67,8 @@ private:
     // One draw from the catalogue; `taken` gains the game it adds.
     bool releaseGame(std::unordered_set<int16_t>& taken);
     void renumberBuyList();
+    // A saved game whose list is already full ends the load.
+    static void checkRoomFor(const GameList& list);
 
     Game& game_;
     GameList gameDatabase_;

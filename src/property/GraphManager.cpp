@@ -46,7 +46,7 @@ void GraphManager::calcScale(Drawing& drawing) {
     const double funds = ledger.getFunds();
     low = 999999999;
     high = 1;
-    for (int16_t month = 0; month <= 11; ++month) {
+    for (int month = 0; month <= 11; ++month) {
         const double stored = ledger.getHistFunds(month);
         if (stored > 0 && stored < low) low = stored;
         if (stored > high) high = stored;

@@ -56,7 +56,7 @@ void employeeManager::setupPositions() {
     EmployeesView& view = *game_.employeesView;
     view.clearPositionList();
     view.addPositionEntry("0-None");
-    for (int16_t p = 1; p <= kPositions; ++p) {
+    for (int p = 1; p <= kPositions; ++p) {
         positions[p].setMyNum(p);
         positions[p].setWage(game_.tuning().empPosition[p]);
         captions_[p] = positionName(p);
@@ -161,7 +161,7 @@ void employeeManager::nextDay() {
     staffDays();
 
     if (game_.calendar().canOpenToday()) {
-        for (int16_t p = 1; p <= kPositions; ++p) {
+        for (int p = 1; p <= kPositions; ++p) {
             int16_t e = positions[p].getMyEmployee();
             if (!present(e)) continue;
             if (employees[e]->amIsick()) e = findFillIn(p, e);
@@ -242,7 +242,7 @@ int16_t employeeManager::findFillIn(int16_t p, int16_t e) {
 }
 
 void employeeManager::fillVacancies() {
-    for (int16_t p = 1; p <= kPositions; ++p)
+    for (int p = 1; p <= kPositions; ++p)
         if (positions[p].getMyEmployee() == 0) fillPosition(p);
 }
 
@@ -272,7 +272,7 @@ void employeeManager::nextMonth() {
     if (monthsSinceRaise < m.empraisemonths) return;
     minWage += m.empraisemin;
     monthsSinceRaise = 0;
-    for (int16_t p = 1; p <= kPositions; ++p) positions[p].setWage(positions[p].getWage() + m.empraisemin);
+    for (int p = 1; p <= kPositions; ++p) positions[p].setWage(positions[p].getWage() + m.empraisemin);
     game_.log().logMessage("Wages just went up another " + numbers::formatMoney(m.empraisemin), 0);
 }
 
@@ -359,7 +359,7 @@ void employeeManager::assignPosition(int16_t e, int16_t p) {
         if (present(holder)) employees[holder]->setMyJob(0, false);
     }
     person->setMyJob(0, false);
-    for (int16_t q = 1; q <= kPositions; ++q)
+    for (int q = 1; q <= kPositions; ++q)
         if (positions[q].getMyEmployee() == e) positions[q].setMyEmployee(0);
     positions[p].setMyEmployee(e);
     person->setMyJob(p, false);
@@ -413,7 +413,7 @@ void employeeManager::showEmployeeDetails(int16_t e) {
 
 void employeeManager::savePositions(LineWriter& out) {
     out.line("<positions>");
-    for (int16_t p = 1; p <= kPositions; ++p) positions[p].saveSelf(out);
+    for (int p = 1; p <= kPositions; ++p) positions[p].saveSelf(out);
     out.line("</positions>");
 }
 
@@ -504,13 +504,13 @@ void employeeManager::setPositionHolder(int16_t p, int16_t e) {
 
 double employeeManager::getAverageWage() const {
     double sum = 0;
-    for (int16_t p = 1; p <= kPositions; ++p) sum += positions[p].getWage();
+    for (int p = 1; p <= kPositions; ++p) sum += positions[p].getWage();
     return sum / kPositions;
 }
 
 int16_t employeeManager::getAverageAnger() const {
     int sum = 0;
-    for (int16_t p = 1; p <= kPositions; ++p) {
+    for (int p = 1; p <= kPositions; ++p) {
         const int16_t h = positions[p].getMyEmployee();
         sum += present(h) ? employees[h]->getMyAngerLevel() : game_.tuning().empangryquit;
     }
@@ -519,7 +519,7 @@ int16_t employeeManager::getAverageAnger() const {
 
 int16_t employeeManager::getAverageAmbition() const {
     int sum = 0;
-    for (int16_t p = 1; p <= kPositions; ++p) {
+    for (int p = 1; p <= kPositions; ++p) {
         const int16_t h = positions[p].getMyEmployee();
         if (present(h)) sum += employees[h]->getMyAmb();
     }
