@@ -423,13 +423,14 @@ void MovieManager::saveSelf(LineWriter& out) {
 
 namespace {
 
-// Reads one film block into a new film at the end of a list.
+// Appends a new film to a list and reads its block into it: a block that
+// fails half-way leaves the film with what was read.
 void readMovieInto(Game& game, LineReader& in, MovieManager::MovieList& list, int16_t& count) {
     if (count == INT16_MAX) throw LoadError("too many films");
     auto film = std::make_shared<Movie>(game);
-    film->loadSelf(in);
     list.push_back(film);
     ++count;
+    film->loadSelf(in);
 }
 
 }  // namespace
@@ -439,6 +440,17 @@ void MovieManager::loadSelf(LineReader& in) {
     buyCount = 0;
     myMovies.resize(1);
     myCount = 0;
+    try {
+        readMoviesSection(in);
+    } catch (...) {
+        // The load ends here; the window must still show the films read so far.
+        showLoadedMovies();
+        throw;
+    }
+    showLoadedMovies();
+}
+
+void MovieManager::readMoviesSection(LineReader& in) {
     while (!in.atEnd()) {
         const std::string line = in.readLine();
         const std::string lower = numbers::toLower(line);
@@ -458,6 +470,9 @@ void MovieManager::loadSelf(LineReader& in) {
         else if (key == "ticketpricematinee") ticketPrice[kMatinee] = numbers::leadingNumber(value);
         else if (key == "ticketpricesenior") ticketPrice[kSenior] = numbers::leadingNumber(value);
     }
+}
+
+void MovieManager::showLoadedMovies() {
     updateBuyGrid();
     updateMyList();
     for (int kind = 0; kind <= 2; ++kind) updateTicketPrice(kind);

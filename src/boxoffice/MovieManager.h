@@ -92,6 +92,9 @@ private:
     // Lower-case titles of the films on offer and owned.
     std::unordered_set<std::string> takenTitles() const;
     void stopSlot(int16_t x);
+    void readMoviesSection(LineReader& in);
+    // After a load of the films section, complete or not.
+    void showLoadedMovies();
     // The last slot set up and counted in the ads total.
     int16_t lastSlot() const;
 

@@ -216,6 +216,20 @@ TEST_F(SavedSectionsTest, ValuesOutsideTheirFieldsEndTheLoadQuietly) {
     }
 }
 
+TEST_F(SavedSectionsTest, AFilmBlockThatFailsHalfWayKeepsTheFilmWithWhatItRead) {
+    load(f, "<movies>\r\n<movie_buy>\r\nTitle=Offered\r\nPop= 50\r\n</movie_buy>\r\n"
+            "<movie_my>\r\nTitle=Half read\r\nDays= 4\r\nPop=40000\r\nPrice= 300\r\n</movie_my>\r\n</movies>\r\n"
+            "<calendar>\r\ncurrentday=5\r\n</calendar>\r\n");
+    EXPECT_EQ(f.game.calendar().currentDay, 0) << "the load ended at the bad number";
+    ASSERT_EQ(f.movies.myCount, 1);
+    const Movie& film = *f.movies.myMovies[1];
+    EXPECT_EQ(film.getMyTitle(), "Half read");
+    EXPECT_EQ(film.getMyDays(), 4);
+    EXPECT_EQ(film.getMyPrice(), 0) << "nothing after the bad line";
+    EXPECT_EQ(f.moviesView.myList, std::vector<std::string>{"Half read $0"}) << "the window shows it";
+    EXPECT_EQ(f.moviesView.buyGrid.size(), 2u);
+}
+
 TEST_F(SavedSectionsTest, BlockOfASlotThatWasNeverSetUpChangesNoSetUpSlot) {
     load(f, "<showtimes>\r\n<showtime num=0>\r\nads= 4\r\nname=Nobody\r\n</showtime>\r\n</showtimes>\r\n");
     for (int s = 1; s <= 8; ++s) EXPECT_EQ(f.movies.showtimes[s].getAds(), 0) << s;
