@@ -473,9 +473,23 @@ void MovieManager::readMoviesSection(LineReader& in) {
 }
 
 void MovieManager::showLoadedMovies() {
+    emptySlotsOfLostFilms();
     updateBuyGrid();
     updateMyList();
     for (int kind = 0; kind <= 2; ++kind) updateTicketPrice(kind);
+}
+
+// The owned list was replaced under the slots: a slot whose film number names
+// no owned film any more has no film, so that every later save reads back.
+void MovieManager::emptySlotsOfLostFilms() {
+    bool emptied = false;
+    for (int s = 1; s <= 8; ++s) {
+        if (showtimes[s].getMyMovie() == 0 || ownedMovie(showtimes[s].getMyMovie())) continue;
+        showtimes[s].setMyMovie(0);
+        clearShowtimeRow(s);
+        emptied = true;
+    }
+    if (emptied) updateShowtimeChart();
 }
 
 void MovieManager::saveShowtimes(LineWriter& out) {

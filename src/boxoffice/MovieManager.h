@@ -95,6 +95,7 @@ private:
     void readMoviesSection(LineReader& in);
     // After a load of the films section, complete or not.
     void showLoadedMovies();
+    void emptySlotsOfLostFilms();
     // The last slot set up and counted in the ads total.
     int16_t lastSlot() const;
 
