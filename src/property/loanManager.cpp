@@ -17,10 +17,6 @@ namespace {
 
 double round2(double value) { return numbers::roundHalfEven(value * 100) / 100; }
 
-// Floating-point leftovers of the principal parts: less than half a cent
-// still owed is nothing owed, or the loan would charge one payment too many.
-constexpr double kPaidOff = 0.005;
-
 }  // namespace
 
 void loanManager::init() {
@@ -132,7 +128,10 @@ void loanManager::makePayment() {
         missedPayments = 0;
         raiseCreditScore(loanAmount);
         balance = balance - principalPart;
-        if (balance < kPaidOff) clearLoan();
+        // Floating-point leftovers of the principal parts: less than half a
+        // part still owed is nothing owed, or the loan would charge one
+        // payment too many. The planned payments always leave more.
+        if (balance < principalPart / 2) clearLoan();
         else refreshCurrent();
     } else {
         missPayment(loanAmount);

@@ -171,6 +171,34 @@ TEST_F(LoanTest, TheLastPlannedPaymentClearsTheLoanDespiteRounding) {
     EXPECT_NEAR(money.getFunds(), 1000, 1e-9);
 }
 
+TEST_F(LoanTest, EveryLoanTakesExactlyItsPlannedPayments) {
+    struct Case {
+        const char* amount;
+        const char* payments;
+    };
+    const Case cases[] = {{"$0.10", "60"}, {"$0.03", "7"}, {"$1,000", "3"}, {"$39,999.99", "59"}};
+    for (const auto& c : cases) {
+        PropertyFixture g;
+        math& t = g.game.tuning();
+        t.loancs = 40;
+        t.loanir = 0.05;
+        t.loanmlv = 1000;
+        t.loanpaymentsmin = 1;
+        t.loanpaymentsmax = 60;
+        loanManager& loans = g.game.loans();
+        loans.init();
+        g.loansView.type(loans, c.amount, c.payments);
+        loans.startLoan();
+        g.game.finances().setFunds(1e9);
+        int paid = 0;
+        while (loans.loanAmount > 0 && paid < 100) {
+            loans.nextMonth();
+            ++paid;
+        }
+        EXPECT_EQ(paid, std::stoi(c.payments)) << c.amount << " over " << c.payments;
+    }
+}
+
 TEST_F(LoanTest, MissedPaymentLowersTheScoreAndPauses) {
     borrowTenThousand();
     money.setFunds(500);
