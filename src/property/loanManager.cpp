@@ -238,10 +238,12 @@ void loanManager::saveSelf(LineWriter& out) {
 }
 
 void loanManager::loadSelf(LineReader& in) {
+    // The rate and the score are kept as written: a new game's rate and a
+    // goal's score are not whole cents, and must not change across a reload.
     readLowerCaseKeyValues(in, [this](const std::string& key, const std::string& value) {
         const double number = numbers::leadingNumber(value);
-        if (key == "interestrate") interestRate = round2(number);
-        else if (key == "creditscore") creditScore = round2(number);
+        if (key == "interestrate") interestRate = number;
+        else if (key == "creditscore") creditScore = number;
         else if (key == "payplan") payPlan = numbers::toInt16Rounded(number);
         else if (key == "balance") balance = number;
         else if (key == "paymentsremaining") paymentsRemaining = number;

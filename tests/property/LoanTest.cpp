@@ -347,13 +347,28 @@ TEST_F(LoanTest, SectionRoundTrip) {
     EXPECT_EQ(g.loansView.creditScore, "21 %");
 }
 
-TEST_F(LoanTest, LoadingRoundsAndKeepsWhatIsMissing) {
+TEST_F(LoanTest, LoadingKeepsTheFiguresAsWrittenAndWhatIsMissing) {
     loadSection(bank, "INTERESTRATE=2.375\r\ncreditscore= 55.125\r\nPaymentsRemaining=\r\nother=1\r\n=5\r\n</loans>\r\n");
-    EXPECT_EQ(bank.interestRate, 2.38);  // two decimals, halves to even
-    EXPECT_EQ(bank.getCreditScore(), 55.12);
+    EXPECT_EQ(bank.interestRate, 2.375);
+    EXPECT_EQ(bank.getCreditScore(), 55.125);
     EXPECT_EQ(bank.paymentsRemaining, 0);
     EXPECT_EQ(bank.payPlan, 0);
     EXPECT_THROW(loadSection(bank, "payPlan=32768\r\n</loans>\r\n"), RangeError);
+}
+
+TEST_F(LoanTest, ANewGamesRateAndAGoalsScoreReadBackAsTheyWere) {
+    tuning.loancs = 50;
+    tuning.loanir = 0.0325;
+    bank.init();
+    bank.setProposal(0, 33.333, 0);
+    const std::string text = savedSection(bank);
+    ASSERT_NE(text.find("interestRate=1.625\r\n"), std::string::npos) << text;
+
+    PropertyFixture g;
+    loadSection(g.game.loans(), text);
+    EXPECT_EQ(g.game.loans().interestRate, 1.625);
+    EXPECT_EQ(g.game.loans().getCreditScore(), 33.333);
+    EXPECT_EQ(g.loansView.current.rate, "1.625 %");
 }
 
 TEST_F(LoanTest, LoadedLoanWithoutPaymentsIsRepaidInOne) {
