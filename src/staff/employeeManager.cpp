@@ -281,6 +281,12 @@ void employeeManager::nextMonth() {
 void employeeManager::hireEmployee(int16_t i) {
     if (numCandidates == 0 || i < 1 || i > numCandidates || numEmps == INT16_MAX) return;
     const Person person = candidates[i];
+    // The day's draw does not look at the staff: the same record twice on the
+    // staff would give one of his places to a position he does not hold.
+    if (std::find(employees.begin() + 1, employees.end(), person) != employees.end()) {
+        game_.log().logMessage(person->getMyName() + " is already a member of the team.", 0);
+        return;
+    }
     if (!game_.finances().spend(person->getMyTrainingCost(), "labor")) {
         game_.log().logMessage(
             "You cannot afford to train this employee!  You need to take out a loan if you want to stay in business!!",
