@@ -31,7 +31,7 @@ std::string ticketPriceText(double price) {
     char text[64];
     std::snprintf(text, sizeof text, "%s$%s.%02d", price < 0 && cents > 0 ? "-" : "",
                   dollars > 0 ? numbers::plain(dollars).c_str() : "",
-                  static_cast<int>(cents - dollars * 100));
+                  numbers::saturate<int>(cents - dollars * 100));
     return text;
 }
 

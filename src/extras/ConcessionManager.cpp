@@ -69,7 +69,7 @@ int16_t ConcessionManager::getQualityRating() const {
         if (item.quality == 1) score += 50;
         else if (item.quality == 2) score += 100;
     }
-    return static_cast<int16_t>(std::floor(score / 5.0));
+    return numbers::saturate<int16_t>(std::floor(score / 5.0));
 }
 
 void ConcessionManager::setQuality(int16_t item, int16_t q) {

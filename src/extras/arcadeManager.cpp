@@ -73,8 +73,9 @@ bool arcadeManager::releaseGame(std::unordered_set<int16_t>& taken) {
     // An empty catalogue offers nothing.
     if (pick < 1 || pick > static_cast<double>(gameDatabase_.size())) return false;
     if (buyGames_.size() >= kMaxCount) return false;
-    const auto& game = gameDatabase_[static_cast<std::size_t>(pick) - 1];
-    if (!taken.insert(static_cast<int16_t>(pick)).second) return false;
+    const int16_t num = numbers::saturate<int16_t>(pick);
+    const auto& game = gameDatabase_[static_cast<std::size_t>(num) - 1];
+    if (!taken.insert(num).second) return false;
     buyGames_.push_back(game);
     game->setNum(static_cast<int16_t>(buyGames_.size()));
     return true;
@@ -181,7 +182,7 @@ int16_t arcadeManager::getAveragePopularity() const {
     if (myGames_.empty()) return 0;
     int16_t sum = 0;
     for (const auto& machine : myGames_) sum = numbers::saturateInt16(static_cast<double>(sum) + machine->getPop());
-    return static_cast<int16_t>(std::floor(static_cast<double>(sum) / static_cast<double>(myGames_.size())));
+    return numbers::saturate<int16_t>(std::floor(static_cast<double>(sum) / static_cast<double>(myGames_.size())));
 }
 
 void arcadeManager::playGames(int16_t& customers) {

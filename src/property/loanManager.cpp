@@ -59,7 +59,7 @@ int16_t loanManager::boundedPayPlan() {
     double bounded = typed;
     if (bounded > tuning.loanpaymentsmax) bounded = tuning.loanpaymentsmax;
     if (bounded < lowest) bounded = lowest;
-    const int16_t plan = static_cast<int16_t>(bounded);
+    const int16_t plan = numbers::saturate<int16_t>(bounded);
     if (bounded != typed) view.setProposedPayPlanText(numbers::digitsOnly(std::to_string(plan)));
     return plan;
 }

@@ -520,7 +520,7 @@ int16_t employeeManager::getAverageAnger() const {
         const int16_t h = positions[p].getMyEmployee();
         sum += present(h) ? employees[h]->getMyAngerLevel() : game_.tuning().empangryquit;
     }
-    return static_cast<int16_t>(std::floor(numbers::saturateInt16(sum) / static_cast<double>(kPositions)));
+    return numbers::saturate<int16_t>(std::floor(numbers::saturateInt16(sum) / static_cast<double>(kPositions)));
 }
 
 int16_t employeeManager::getAverageAmbition() const {

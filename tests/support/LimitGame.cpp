@@ -112,9 +112,11 @@ void writeProgramFolder(const std::filesystem::path& folder, const std::filesyst
                         const std::map<std::string, std::string>& tuning) {
     namespace fs = std::filesystem;
     fs::copy(data, folder, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    writeLines(folder / "movies.lst", count, "Catalogue Film ", "");
-    writeLines(folder / "games.lst", count, "Catalogue Game ", "");
-    writeLines(folder / "employees.cfg", count, "Applicant ", "|3|6|5");
+    if (count > 0) {
+        writeLines(folder / "movies.lst", count, "Catalogue Film ", "");
+        writeLines(folder / "games.lst", count, "Catalogue Game ", "");
+        writeLines(folder / "employees.cfg", count, "Applicant ", "|3|6|5");
+    }
     std::ofstream math(folder / "math.txt", std::ios::binary | std::ios::app);
     for (const auto& [key, value] : tuning) math << "\r\n" << key << "=" << value;
     math << "\r\n";

@@ -27,8 +27,9 @@ struct SavedLists {
 std::string limitSavedGame(const SavedLists& lists = {});
 
 // A program folder: the game's data folder `data` copied into `folder`, then
-// movies.lst, games.lst and employees.cfg rewritten with `count` entries each,
-// and the tuning keys in `tuning` appended to math.txt (a later line wins).
+// movies.lst, games.lst and employees.cfg rewritten with `count` entries each
+// (0 keeps them as shipped), and the tuning keys in `tuning` appended to
+// math.txt (a later line wins).
 void writeProgramFolder(const std::filesystem::path& folder, const std::filesystem::path& data, int count,
                         const std::map<std::string, std::string>& tuning = {});
 
