@@ -48,8 +48,8 @@ public:
     virtual void updateMyList(const std::vector<std::string>& /*lines*/) {}
     // Price box 0 standard, 1 matinee, 2 senior.
     virtual void updateTicketPrice(int /*kind*/, const std::string& /*text*/) {}
-    // Slot s's row: "(No Movie)", "0" sold, "$0", age and popularity "0"; the ads label stays.
-    virtual void clearShowtimeRow(int /*slot*/) {}
+    // Slot s's row cleared: the row of a slot without a film, whose ads label stays.
+    virtual void clearShowtimeRow(int /*slot*/, const ShowtimeChartRow& /*row*/) {}
     // Rows of slots 1..8 (index 0 is slot 1); a slot without a film is a cleared row.
     virtual void updateShowtimeChart(const std::vector<ShowtimeChartRow>& /*rows*/,
                                      const std::string& /*totalSold*/,

@@ -25,13 +25,15 @@ namespace {
 std::string digits(double value) { return numbers::digitsOnly(numbers::plain(value)); }
 
 // "$#.00": no grouping, and no digit before the point below one dollar.
+// A typed price can be any size; beyond whole cents' precision the cents read 00.
 std::string ticketPriceText(double price) {
     const double cents = std::round(std::fabs(price) * 100);
     const double dollars = std::floor(cents / 100);
+    const double rest = cents - dollars * 100;
+    const int shownCents = rest >= 0 && rest < 100 ? static_cast<int>(rest) : 0;
     char text[64];
     std::snprintf(text, sizeof text, "%s$%s.%02d", price < 0 && cents > 0 ? "-" : "",
-                  dollars > 0 ? numbers::plain(dollars).c_str() : "",
-                  numbers::saturate<int>(cents - dollars * 100));
+                  dollars > 0 ? numbers::plain(dollars).c_str() : "", shownCents);
     return text;
 }
 
@@ -302,6 +304,15 @@ void MovieManager::setAds(int16_t slot, int16_t n) {
     updateShowtimeChart();
 }
 
+// A number too large for the count is held at the 16-bit limit, so the
+// limits above answer it.
+void MovieManager::setAdsInput(int16_t row) {
+    const auto answer =
+        game_.dialogs().input("How many ads should be run before the movie on this showtime?");
+    if (!answer || answer->empty()) return;
+    setAds(row, numbers::saturateInt16(std::floor(numbers::leadingNumber(*answer))));
+}
+
 // ---- the film day ----
 
 double MovieManager::getDemand(int16_t slot) {
@@ -366,7 +377,10 @@ void MovieManager::updateTicketPrice(int16_t kind) {
     game_.moviesView->updateTicketPrice(kind, ticketPriceText(getTicketPrice(kind)));
 }
 
-void MovieManager::clearShowtimeRow(int16_t s) { game_.moviesView->clearShowtimeRow(s); }
+// The row of a slot without a film; its ads label keeps what it shows.
+ShowtimeChartRow MovieManager::clearedRow() { return {"(No Movie)", "", "0", formatMoney(0), "0", "0"}; }
+
+void MovieManager::clearShowtimeRow(int16_t s) { game_.moviesView->clearShowtimeRow(s, clearedRow()); }
 
 void MovieManager::updateShowtimeChart() {
     std::vector<ShowtimeChartRow> rows;
@@ -376,8 +390,7 @@ void MovieManager::updateShowtimeChart() {
         const showtime& st = showtimes[s];
         const Movie* film = ownedMovie(st.getMyMovie());
         if (!film) {
-            // The ads label of an empty row keeps what it shows.
-            rows.push_back({"(No Movie)", "", "0", formatMoney(0), "0", "0"});
+            rows.push_back(clearedRow());
             continue;
         }
         rows.push_back({film->getMyTitle(), digits(st.getAds()), digits(st.getTodaysTicketSales()),

@@ -10,6 +10,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "boxoffice/BoxOfficeViews.h"
 #include "boxoffice/Movie.h"
 #include "boxoffice/showtime.h"
 
@@ -64,6 +65,8 @@ public:
     double getTicketPrice(int16_t kind) const;
     int16_t getTotalAds() const;
     void setAds(int16_t slot, int16_t n);
+    // The ads grid's question for the slot of grid row `row`.
+    void setAdsInput(int16_t row);
 
     // Demand and sales.
     double getDemand(int16_t slot);
@@ -96,6 +99,7 @@ private:
     // After a load of the films section, complete or not.
     void showLoadedMovies();
     void emptySlotsOfLostFilms();
+    static ShowtimeChartRow clearedRow();
     // The last slot set up and counted in the ads total.
     int16_t lastSlot() const;
 

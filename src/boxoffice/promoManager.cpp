@@ -61,6 +61,10 @@ void promoManager::dropAllPromos() {
     updateGrid();
 }
 
+void promoManager::confirmDropAll() {
+    if (game_.dialogs().askYesNo("Are you sure you want to stop all promotions?") == Answer::Yes) dropAllPromos();
+}
+
 void promoManager::nextDay() { payPromos(); }
 
 void promoManager::payPromos() {

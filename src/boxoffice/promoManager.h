@@ -27,6 +27,8 @@ public:
     void addPromo(int16_t i);
     void dropPromo(int16_t i);
     void dropAllPromos();
+    // "Drop All Promos": drops them all once the player says Yes.
+    void confirmDropAll();
     void payPromos();
     void inflate();
 

@@ -84,6 +84,14 @@ void ConcessionManager::setBuyQuant(int16_t item, int16_t n) {
     if (isItem(item)) concessions[item].setBuyQuant(n);
 }
 
+void ConcessionManager::setPriceText(int16_t item, const std::string& text) {
+    setPrice(item, numbers::valDigits(text));
+}
+
+void ConcessionManager::setBuyQuantText(int16_t item, const std::string& text) {
+    setBuyQuant(item, numbers::saturateInt16(numbers::leadingNumber(text)));
+}
+
 void ConcessionManager::buildTables() {
     for (Concession& item : concessions) item.buildTables();
     updateTotalMonthlyCost();

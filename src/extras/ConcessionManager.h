@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "extras/Concession.h"
 
@@ -33,6 +34,11 @@ public:
     void setQuality(int16_t item, int16_t q);
     void setPrice(int16_t item, double p);
     void setBuyQuant(int16_t item, int16_t n);
+    // The price and buy-per-month boxes hand on the text as typed. A price is
+    // the number made of its digits and points ("$", "," and "-" ignored); a
+    // quantity is its leading number, half to even, held to 0..32767.
+    void setPriceText(int16_t item, const std::string& text);
+    void setBuyQuantText(int16_t item, const std::string& text);
 
     void buyConcessions();
     void updateListings();

@@ -65,6 +65,14 @@ struct ArcadeDetails {
     std::string value;           // lblDetailsValue
 };
 
+// The details panel's cabinet-style slider: where its marker stands and the
+// style it shows (lblSliderBack).
+struct SliderPlace {
+    float markerX = 0;
+    int16_t style = 0;
+    std::string caption;
+};
+
 // The arcade room window frmArcade. Cabinet i (imgGame) and title i
 // (lblGameName) belong to owned machine i; places are twips within the room.
 class ArcadeView {

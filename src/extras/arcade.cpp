@@ -180,6 +180,9 @@ void arcade::positionTitle(int16_t index) {
 void arcade::moveCabinet(float x, float y, float grabX, float grabY) {
     cabTop += y - grabY;
     cabLeft += x - grabX;
+    // A cabinet dragged wholly out of sight could never be grabbed again.
+    cabTop = std::clamp(cabTop, -grabY, kRoomHeight - grabY);
+    cabLeft = std::clamp(cabLeft, -grabX, kRoomWidth - grabX);
     game_.arcadeView->moveCabinet(Num, cabLeft, cabTop);
     setCabinetFile();
     positionTitle(Num);
@@ -235,8 +238,8 @@ void arcade::saveSelf(LineWriter& out, const std::string& tag) const {
     out.keyValue("TotalPlays", leadingBlank(TotalPlays));
     out.keyValue("Income", leadingBlank(Income));
     if (numbers::toLower(tag) == "my") {
-        out.keyValue("MyCabTop", leadingBlank(cabTop));
-        out.keyValue("myCabLeft", leadingBlank(cabLeft));
+        out.keyValue("MyCabTop", numbers::leadingBlankSingle(cabTop));
+        out.keyValue("myCabLeft", numbers::leadingBlankSingle(cabLeft));
     }
     out.keyValue("cost", leadingBlank(cost));
     out.line("</arcade_" + tag + ">");

@@ -19,6 +19,9 @@ public:
     // Where the hidden template cabinet stands; new cabinets start there.
     static constexpr float kTemplateLeft = 480;
     static constexpr float kTemplateTop = 480;
+    // The room picture's size: a dragged cabinet keeps the grab point inside it.
+    static constexpr float kRoomWidth = 6495;
+    static constexpr float kRoomHeight = 4035;
 
     explicit arcade(Game& game) : game_(game) {}
 
@@ -48,7 +51,8 @@ public:
     void loadSelf(LineReader& in);
     void unloadSelf();
 
-    // The cabinet drag: the grab point stays under the mouse.
+    // The cabinet drag: the grab point stays under the mouse while the mouse
+    // is in the room, and at the room's edge when it leaves it.
     void moveCabinet(float x, float y, float grabX, float grabY);
     // Puts cabinet and title Num where this machine's stand, with its picture:
     // after the owned list has been renumbered.

@@ -243,6 +243,29 @@ void arcadeManager::setPlayPrice(int16_t index, int16_t level) {
     if (arcade* machine = owned(index)) machine->setPricePerPlay(level);
 }
 
+namespace {
+
+std::string styleCaption(int16_t style) { return numbers::digitsOnly(std::to_string(style)); }
+
+}  // namespace
+
+SliderPlace arcadeManager::sliderPosition(int16_t style) const {
+    const int16_t styles = game_.tuning().arcadeimages;
+    // Without styles the marker has nowhere to go but the strip's left end.
+    const float x = styles > 0 ? std::floor((kSliderLeft + kSliderWidth) * style / styles) : kSliderLeft;
+    return {x, style, styleCaption(style)};
+}
+
+SliderPlace arcadeManager::dragSlider(float markerX, float mouseX) {
+    const int16_t styles = game_.tuning().arcadeimages;
+    int16_t style = numbers::saturateInt16(std::floor(styles * markerX / (kSliderLeft + kSliderWidth)));
+    if (style < 1) style = 1;
+    if (style > styles) style = styles;
+    const float x = std::clamp(mouseX, kSliderLeft, kSliderLeft + kSliderWidth);
+    showCabinetExample(style);
+    return {x, style, styleCaption(style)};
+}
+
 void arcadeManager::saveSelf(LineWriter& out) {
     out.line("<arcades>");
     for (const auto& game : buyGames_) game->saveSelf(out, "buy");

@@ -9,6 +9,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "extras/ExtrasViews.h"
 #include "extras/arcade.h"
 
 namespace kestrava {
@@ -51,6 +52,16 @@ public:
     void setCabinetStyle(int16_t index, int16_t style);
     void showCabinetExample(int16_t style);
     void setPlayPrice(int16_t index, int16_t level);
+
+    // The style slider's strip (lblSliderTop) in twips within the details
+    // panel; it spans the styles 1.."arcadeimages" from left to right.
+    static constexpr float kSliderLeft = 60;
+    static constexpr float kSliderWidth = 2295;
+    // The marker's place and caption for a style (frmArcade.setSliderPosition).
+    SliderPlace sliderPosition(int16_t style) const;
+    // One move of the slider drag: the style under the marker's place before
+    // the move, shown in the preview, and the marker's new place under the mouse.
+    SliderPlace dragSlider(float markerX, float mouseX);
 
     // Lists in their order; machine i of the room is myGames[i - 1].
     const GameList& gameDatabase() const { return gameDatabase_; }

@@ -1,7 +1,196 @@
 #include "extras/frmConcessions.h"
 
+#include <QEvent>
+#include <QPixmap>
+#include <QSignalBlocker>
+#include <QTimer>
+
+#include "frame/Game.h"
+#include "ui/Names.h"
+#include "ui/Twips.h"
+
 namespace kestrava {
 
-frmConcessions::frmConcessions(Game& game, QWidget* parent) : ui::ModeWindow(4, "Concessions", true, parent), game_(game) {}
+using ui::named;
+using ui::place;
+using ui::qs;
+
+namespace {
+
+constexpr uint32_t kInput = 0xFFC0C0;
+constexpr uint32_t kFigure = 0xC0FFC0;
+constexpr uint32_t kText = 0x80000008;
+
+// Rows of both tabs, in twips within the tab strip.
+constexpr int kRowTop = 1020, kRowStep = 660;
+constexpr int kCaptionTop = 420, kCaptionHeight = 495;
+constexpr int kBottomTop = 4260, kBottomHeight = 255;
+
+int rowTop(int item) { return kRowTop + kRowStep * item; }
+
+}  // namespace
+
+frmConcessions::frmConcessions(Game& game, QWidget* parent)
+    : ui::ModeWindow(4, "Concessions", true, parent), game_(game) {
+    setFont(QFont("Comic Sans MS", 9));
+    resize(ui::px(6945), ui::px(5085));
+    for (int item = 0; item < kItems; ++item) {
+        auto* picture = named(new QLabel(this), "imgConcession", item);
+        picture->setAlignment(Qt::AlignCenter);
+        place(picture, 60, 1200 + 720 * item, 705, 675);
+        imgConcession_[item] = picture;
+    }
+    SSTab1_ = named(new ui::Tabs(this), "SSTab1");
+    place(SSTab1_, 840, 420, 6015, 4635);
+    SSTab1_->setOnTabChange([this](int) { playClick(); });
+    buildPricesTab();
+    buildStockTab();
+}
+
+QWidget* frmConcessions::addTab(const char* caption) {
+    auto* page = new QWidget;
+    SSTab1_->addTab(page, caption);
+    return page;
+}
+
+void frmConcessions::addCaptions(QWidget* page, std::initializer_list<Column> columns) {
+    for (const Column& c : columns) {
+        auto* caption = new QLabel(c.caption, page);
+        caption->setAlignment(Qt::AlignCenter);
+        caption->setWordWrap(true);
+        SSTab1_->placeOnPage(caption, c.left, kCaptionTop, c.width, kCaptionHeight);
+    }
+}
+
+void frmConcessions::buildPricesTab() {
+    QWidget* page = addTab("Prices");
+    addCaptions(page, {{"Quality", 60, 1815}, {"Price", 1920, 975}, {"Your Cost", 2940, 975},
+                       {"Sold today", 3960, 915}, {"Profit", 4920, 975}});
+    for (int item = 0; item < kItems; ++item) {
+        const int top = rowTop(item);
+        auto* quality = named(new QComboBox(page), "cmbQuality", item);
+        ui::paint(quality, kInput, kText);
+        SSTab1_->placeOnPage(quality, 60, top, 1815, kRowHeight);
+        connect(quality, &QComboBox::activated, this, [this, item](int level) {
+            playClick();
+            game_.concessions().setQuality(static_cast<int16_t>(item), static_cast<int16_t>(level));
+        });
+        cmbQuality_[item] = quality;
+        txtPrice_[item] = inputBox(page, ui::controlName("txtPrice", item), 1920, top, 975);
+        connect(txtPrice_[item], &QLineEdit::returnPressed, this, [this, item] { takePrice(item); });
+        lblMyCost_[item] = figure(page, ui::controlName("lblMyCost", item), 2940, top, 975);
+        lblSold_[item] = figure(page, ui::controlName("lblSold", item), 3960, top, 915);
+        lblProfit_[item] = figure(page, ui::controlName("lblProfit", item), 4920, top, 975);
+    }
+    SSTab1_->placeOnPage(new QLabel("Totals", page), 60, kBottomTop, 675, kBottomHeight);
+    lblTotalMyCost_ = figure(page, "lblTotalMyCost", 2940, kBottomTop, 975, kBottomHeight);
+    lblTotalSold_ = figure(page, "lblTotalSold", 3960, kBottomTop, 915, kBottomHeight);
+    lblTotalProfit_ = figure(page, "lblTotalProfit", 4920, kBottomTop, 975, kBottomHeight);
+}
+
+void frmConcessions::buildStockTab() {
+    QWidget* page = addTab("Stock");
+    addCaptions(page, {{"In Stock", 60, 915}, {"Last month sales", 1020, 1035}, {"Buy per month", 2100, 975},
+                       {"Cost per item", 3120, 1035}, {"Total  cost ", 4200, 1095}});
+    for (int item = 0; item < kItems; ++item) {
+        const int top = rowTop(item);
+        lblInStock_[item] = figure(page, ui::controlName("lblInStock", item), 60, top, 915);
+        lblLastMonthSales_[item] = figure(page, ui::controlName("lblLastMonthSales", item), 1020, top, 1035);
+        txtBuyPerMonth_[item] = inputBox(page, ui::controlName("txtBuyPerMonth", item), 2100, top, 975);
+        connect(txtBuyPerMonth_[item], &QLineEdit::returnPressed, this, [this, item] { takeBuyQuant(item); });
+        lblCostPerItem_[item] = figure(page, ui::controlName("lblCostPerItem", item), 3120, top, 1035);
+        lblTotalCost_[item] = figure(page, ui::controlName("lblTotalCost", item), 4200, top, 1095);
+    }
+    SSTab1_->placeOnPage(new QLabel("Last Month's Income:", page), 60, kBottomTop, 1875, kBottomHeight);
+    lblTotalIncomeLastMonth_ = figure(page, "lblTotalIncomeLastMonth", 1980, kBottomTop, 1035, kBottomHeight);
+    SSTab1_->placeOnPage(new QLabel("Total", page), 3120, kBottomTop, 1035, kBottomHeight);
+    lblTotalTotalCost_ = figure(page, "lblTotalTotalCost", 4200, kBottomTop, 1095, kBottomHeight);
+}
+
+QLabel* frmConcessions::figure(QWidget* page, const QString& name, int left, int top, int width, int height) {
+    auto* label = new QLabel(page);
+    label->setObjectName(name);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    ui::paint(label, kFigure, kText);
+    SSTab1_->placeOnPage(label, left, top, width, height);
+    return label;
+}
+
+QLineEdit* frmConcessions::inputBox(QWidget* page, const QString& name, int left, int top, int width) {
+    auto* box = new QLineEdit(page);
+    box->setObjectName(name);
+    ui::paint(box, kInput, kText);
+    SSTab1_->placeOnPage(box, left, top, width, kRowHeight);
+    box->installEventFilter(this);
+    return box;
+}
+
+bool frmConcessions::eventFilter(QObject* watched, QEvent* event) {
+    for (int item = 0; item < kItems; ++item) {
+        if (watched == txtPrice_[item] && event->type() == QEvent::FocusOut) takePrice(item);
+        if (watched != txtBuyPerMonth_[item]) continue;
+        if (event->type() == QEvent::FocusOut) takeBuyQuant(item);
+        // After the click that gave the focus, so that the click does not undo it.
+        if (event->type() == QEvent::FocusIn) QTimer::singleShot(0, txtBuyPerMonth_[item], &QLineEdit::selectAll);
+    }
+    return ui::ModeWindow::eventFilter(watched, event);
+}
+
+void frmConcessions::takePrice(int item) {
+    game_.concessions().setPriceText(static_cast<int16_t>(item), txtPrice_[item]->text().toStdString());
+}
+
+void frmConcessions::takeBuyQuant(int item) {
+    game_.concessions().setBuyQuantText(static_cast<int16_t>(item), txtBuyPerMonth_[item]->text().toStdString());
+}
+
+void frmConcessions::playClick() { game_.soundBoard().playClick(); }
+
+void frmConcessions::setQualityNames(int item, const std::vector<std::string>& names) {
+    if (item < 0 || item >= kItems) return;
+    QComboBox* list = cmbQuality_[item];
+    const QSignalBlocker quiet(list);
+    list->clear();
+    for (const std::string& name : names) list->addItem(qs(name));
+}
+
+// A picture that cannot be read leaves the box empty.
+void frmConcessions::setPicture(int item, const std::string& path, const std::string& tooltip) {
+    if (item < 0 || item >= kItems) return;
+    imgConcession_[item]->setPixmap(QPixmap(qs(path)));
+    imgConcession_[item]->setToolTip(qs(tooltip));
+}
+
+void frmConcessions::showPriceRow(int item, const ConcessionPriceRow& row) {
+    if (item < 0 || item >= kItems) return;
+    {
+        const QSignalBlocker quiet(cmbQuality_[item]);
+        cmbQuality_[item]->setCurrentIndex(row.quality);
+    }
+    txtPrice_[item]->setText(qs(row.price));
+    lblMyCost_[item]->setText(qs(row.myCost));
+    lblSold_[item]->setText(qs(row.sold));
+    lblProfit_[item]->setText(qs(row.profit));
+}
+
+void frmConcessions::showStockRow(int item, const ConcessionStockRow& row) {
+    if (item < 0 || item >= kItems) return;
+    lblInStock_[item]->setText(qs(row.inStock));
+    lblLastMonthSales_[item]->setText(qs(row.lastMonthSales));
+    txtBuyPerMonth_[item]->setText(qs(row.buyPerMonth));
+    lblCostPerItem_[item]->setText(qs(row.costPerItem));
+    lblTotalCost_[item]->setText(qs(row.totalCost));
+}
+
+void frmConcessions::showTotalMonthlyCost(const std::string& text) { lblTotalTotalCost_->setText(qs(text)); }
+
+void frmConcessions::showTotals(const std::string& myCost, const std::string& sold, const std::string& profit) {
+    lblTotalMyCost_->setText(qs(myCost));
+    lblTotalSold_->setText(qs(sold));
+    lblTotalProfit_->setText(qs(profit));
+}
+
+void frmConcessions::showLastMonthIncome(const std::string& text) { lblTotalIncomeLastMonth_->setText(qs(text)); }
 
 }  // namespace kestrava

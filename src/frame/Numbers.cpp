@@ -13,6 +13,7 @@ namespace {
 
 constexpr double kLargest = std::numeric_limits<double>::max();
 constexpr int kSignificantDigits = 15;
+constexpr int kSingleDigits = 7;
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -135,19 +136,19 @@ double finiteForText(double value) {
     return value == 0.0 ? 0.0 : value;
 }
 
-// A magnitude at 15 significant digits: digits without trailing zeros (empty
-// for 0), the first one standing at 10^exponent.
+// A magnitude at a number of significant digits: digits without trailing
+// zeros (empty for 0), the first one standing at 10^exponent.
 struct Decimal {
     std::string digits;
     int exponent = 0;
 };
 
-Decimal toDecimal15(double magnitude) {
+Decimal toDecimal(double magnitude, int significantDigits) {
     Decimal d;
     if (magnitude == 0.0) return d;
     char buffer[40];
     const auto written = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                       std::chars_format::scientific, kSignificantDigits - 1);
+                                       std::chars_format::scientific, significantDigits - 1);
     const std::string_view text(buffer, static_cast<std::size_t>(written.ptr - buffer));
     const std::size_t e = text.find('e');
     for (const char c : text.substr(0, e)) {
@@ -159,6 +160,8 @@ Decimal toDecimal15(double magnitude) {
     std::from_chars(exp.data(), exp.data() + exp.size(), d.exponent);
     return d;
 }
+
+Decimal toDecimal15(double magnitude) { return toDecimal(magnitude, kSignificantDigits); }
 
 bool isWhole(const Decimal& d) {
     return static_cast<long long>(d.digits.size()) <= static_cast<long long>(d.exponent) + 1;
@@ -231,6 +234,21 @@ void checkRange(double rounded, double low, double high, const char* what, doubl
         throw RangeError(std::string("number does not fit ") + what + ": " + plain(value));
 }
 
+// The plain form at a number of significant digits; the exponent form takes
+// over from that many digits before the point.
+std::string plainAt(double value, int significantDigits) {
+    if (value == 0.0) return "0";
+    const Decimal d = toDecimal(std::fabs(value), significantDigits);
+    const bool exponential = d.exponent >= significantDigits || d.exponent < -4;
+    return (value < 0 ? "-" : "") + (exponential ? exponentForm(d) : fixedForm(d));
+}
+
+std::string withLeadingBlank(std::string text) {
+    if (text.starts_with("0.")) text.erase(0, 1);
+    else if (text.starts_with("-0.")) text.erase(1, 1);
+    return text[0] == '-' ? text : " " + text;
+}
+
 }  // namespace
 
 double leadingNumber(std::string_view text) {
@@ -281,19 +299,15 @@ std::optional<double> strictNumber(std::string_view text) {
     return scan.value;
 }
 
-std::string plain(double value) {
-    value = finiteForText(value);
-    if (value == 0.0) return "0";
-    const Decimal d = toDecimal15(std::fabs(value));
-    const bool exponential = d.exponent >= kSignificantDigits || d.exponent < -4;
-    return (value < 0 ? "-" : "") + (exponential ? exponentForm(d) : fixedForm(d));
-}
+std::string plain(double value) { return plainAt(finiteForText(value), kSignificantDigits); }
 
-std::string leadingBlank(double value) {
-    std::string text = plain(value);
-    if (text.starts_with("0.")) text.erase(0, 1);
-    else if (text.starts_with("-0.")) text.erase(1, 1);
-    return text[0] == '-' ? text : " " + text;
+std::string leadingBlank(double value) { return withLeadingBlank(plain(value)); }
+
+std::string leadingBlankSingle(float value) {
+    constexpr float largest = std::numeric_limits<float>::max();
+    if (std::isnan(value)) value = 0;
+    else if (std::isinf(value)) value = value > 0 ? largest : -largest;
+    return withLeadingBlank(plainAt(value == 0 ? 0.0 : static_cast<double>(value), kSingleDigits));
 }
 
 // A negative amount that rounds to nothing keeps its sign: -0.001 shows -$0.00.

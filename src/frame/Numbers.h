@@ -77,6 +77,10 @@ std::string plain(double value);
 // before the point for values strictly between -1 and 1 other than 0
 // (" .5", "-.25", " 0", " 57").
 std::string leadingBlank(double value);
+// The leading-blank form of a single-precision value: its 7 significant
+// digits, so 100.1 read into a single is written back as " 100.1"; the
+// exponent form from 1E+07 on.
+std::string leadingBlankSingle(float value);
 
 // Money on screen, halves away from zero, "," grouping, "-" before "$".
 // The amount is first taken to 15 significant digits, so 2.675 shows $2.68.

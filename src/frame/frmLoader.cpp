@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "frame/Game.h"
+#include "ui/Names.h"
 #include "ui/Twips.h"
 
 namespace kestrava {
@@ -30,32 +31,31 @@ frmLoader::frmLoader(Game& game, QWidget* parent)
 
     const auto sound = [this] { game_.soundBoard().playClick(); };
 
-    lbcVer = new LabelButton(QString(), this, LabelButton::Press::AnyButton);
+    lbcVer = ui::named(new LabelButton(QString(), this, LabelButton::Press::AnyButton), "lbcVer");
     lbcVer->setBordered(false);
     lbcVer->setLook({0, 0x00FFFF, true});
     lbcVer->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     place(lbcVer, 120, 120, 2715, 255);
     lbcVer->setAction([this] { showChanges(); });
 
-    lbcExit = new LabelButton("X", this, LabelButton::Press::AnyButton);
+    lbcExit = ui::named(new LabelButton("X", this, LabelButton::Press::AnyButton), "lbcExit");
     lbcExit->setBordered(false);
     lbcExit->setLook({0, 0x0000FF, true});
     lbcExit->setClickSound(sound);
     place(lbcExit, 8040, 60, 375, 315);
     lbcExit->setAction([this] { exit(); });
 
-    txtStatus = new QPlainTextEdit(this);
+    txtStatus = ui::named(new QPlainTextEdit(this), "txtStatus");
     txtStatus->setReadOnly(true);
     txtStatus->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     ui::paint(txtStatus, 0x404040, 0x00FFFF);
     place(txtStatus, 2400, 4560, 6015, 1935);
 
-    auto* label = new QLabel("Select a Goal", this);
-    label->setObjectName("Label1");
+    auto* label = ui::named(new QLabel("Select a Goal", this), "Label1");
     ui::paintText(label, 0xFFFF00);
     place(label, 420, 4500, 1935, 255);
 
-    lstGoals = new QListWidget(this);
+    lstGoals = ui::named(new QListWidget(this), "lstGoals");
     ui::paint(lstGoals, 0x404040, 0xFFFF80);
     place(lstGoals, 360, 4800, 1995, 1230);
     connect(lstGoals, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
@@ -64,7 +64,7 @@ frmLoader::frmLoader(Game& game, QWidget* parent)
         game_.goals().selectGoal(clickedGoal_);
     });
 
-    lbcStart = new LabelButton("Play !", this, LabelButton::Press::AnyButton);
+    lbcStart = ui::named(new LabelButton("Play !", this, LabelButton::Press::AnyButton), "lbcStart");
     // Black from its first press on, dark grey until then.
     lbcStart->setLooks({0x000000, 0x00FFFF, false}, {0x404040, 0x00FFFF, false});
     lbcStart->setClickSound([this, sound] {

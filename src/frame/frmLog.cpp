@@ -3,6 +3,7 @@
 #include <QEvent>
 
 #include "frame/Game.h"
+#include "ui/Names.h"
 #include "ui/Twips.h"
 
 namespace kestrava {
@@ -20,7 +21,7 @@ void appendAtEnd(QPlainTextEdit* box, const QString& text) {
 frmLog::frmLog(Game& game, QWidget* parent) : QWidget(parent, Qt::Window), game_(game) {
     setWindowTitle("Vistane - Log");
     setAttribute(Qt::WA_DeleteOnClose);  // the next double-click opens a fresh copy
-    txtBigLog = new QPlainTextEdit(this);
+    txtBigLog = ui::named(new QPlainTextEdit(this), "txtBigLog");
     txtBigLog->setReadOnly(true);
     txtBigLog->setLineWrapMode(QPlainTextEdit::NoWrap);
     txtBigLog->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

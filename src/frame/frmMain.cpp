@@ -9,11 +9,13 @@
 #include "frame/frmMenuFile.h"
 #include "frame/frmSettings.h"
 #include "ui/HelpViewer.h"
+#include "ui/Names.h"
 #include "ui/Twips.h"
 
 namespace kestrava {
 
 using ui::LabelButton;
+using ui::named;
 using ui::place;
 using ui::px;
 
@@ -55,7 +57,7 @@ frmMain::frmMain(Game& game, QWidget* parent)
     resize(px(kWidth), px(3510));
     buildTitle();
 
-    txtLog = new QPlainTextEdit(this);
+    txtLog = named(new QPlainTextEdit(this), "txtLog");
     txtLog->setReadOnly(true);
     txtLog->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtLog->setToolTip("Double Click here to activate an expandable log window.");
@@ -64,6 +66,7 @@ frmMain::frmMain(Game& game, QWidget* parent)
 
     buildSummary();
     buildModes();
+    tmrGo.setObjectName("tmrGo");
     connect(&tmrGo, &QTimer::timeout, this, [this] {
         // A tick while a day step waits in one of its boxes starts nothing.
         if (!game_.calendar().dayRunning()) game_.calendar().nextDay();
@@ -73,22 +76,24 @@ frmMain::frmMain(Game& game, QWidget* parent)
 frmMain::~frmMain() { delete logWindow.data(); }
 
 void frmMain::buildTitle() {
-    lblHeader = new QLabel("Kestrava", this);
-    lblHeader->setObjectName("lblHeader");
+    lblHeader = named(new QLabel("Kestrava", this), "lblHeader");
     lblHeader->setAlignment(Qt::AlignCenter);
-    lblHeader->setFrameStyle(QFrame::Box | QFrame::Plain);  // shpBorder
     QFont title("Comic Sans MS");
     title.setPointSize(12);
     title.setBold(true);
     lblHeader->setFont(title);
     place(lblHeader, 60, 60, 6975, 375);
+    auto* shpBorder = named(new QFrame(this), "shpBorder");
+    shpBorder->setFrameStyle(QFrame::Box | QFrame::Plain);
+    shpBorder->setAttribute(Qt::WA_TransparentForMouseEvents);
+    place(shpBorder, 60, 60, 6975, 375);
     lblHeader->installEventFilter(this);
 
     const char* captions[4] = {"File", "Help", "Goal", "Settings"};
     const int lefts[4] = {120, 780, 1440, 5340};
     const int widths[4] = {600, 600, 600, 900};
     for (int i = 0; i < 4; ++i) {
-        auto* item = new LabelButton(captions[i], this, LabelButton::Press::LeftOnly);
+        auto* item = named(new LabelButton(captions[i], this, LabelButton::Press::LeftOnly), "lbcMenu", i);
         item->setLook({0x80000005, 0x0000FF, false});
         item->setClickSound([this] { game_.soundBoard().playClick(); });
         item->setAction([this, i] { menu(i); });
@@ -96,7 +101,7 @@ void frmMain::buildTitle() {
         lbcMenu[static_cast<std::size_t>(i)] = item;
     }
 
-    lbcClose = new ui::ClickLabel("X", this);
+    lbcClose = named(new ui::ClickLabel("X", this), "lbcClose");
     lbcClose->setAlignment(Qt::AlignCenter);
     ui::paintText(lbcClose, 0x0000FF);
     QFont bold = lbcClose->font();
@@ -110,17 +115,16 @@ void frmMain::buildTitle() {
 }
 
 QLabel* frmMain::moneyRow(int index, const char* name, int left, int top, int captionWidth, int valueWidth) {
-    auto* caption = new QLabel(kSummaryCaptions[index], frameSummary);
+    auto* caption = named(new QLabel(kSummaryCaptions[index], frameSummary), "lblSummary", index);
     place(caption, left, top, captionWidth, 255);
     lblSummary[static_cast<std::size_t>(index)] = caption;
-    auto* value = new QLabel(frameSummary);
-    value->setObjectName(name);
+    auto* value = named(new QLabel(frameSummary), name);
     place(value, left + captionWidth, top, valueWidth, 255);
     return value;
 }
 
 void frmMain::buildSummary() {
-    frameSummary = new QGroupBox("Monthly Summary", this);
+    frameSummary = named(new QGroupBox("Monthly Summary", this), "frameSummary");
     place(frameSummary, 60, kSummaryTop, 6975, kCollapsedHeight);
 
     lblIncome = moneyRow(0, "lblIncome", 120, 240, 1200);
@@ -132,18 +136,18 @@ void frmMain::buildSummary() {
     rating->setAlignment(Qt::AlignCenter);
     ui::paintText(rating, 0xFFFFC0);
     place(rating, 2700, 180, 4275, 255);
-    lblRatingBack = new QLabel(frameSummary);
+    lblRatingBack = named(new QLabel(frameSummary), "lblRatingBack");
     lblRatingBack->setFrameStyle(QFrame::Box | QFrame::Plain);
     ui::paint(lblRatingBack, 0x80000005, 0x80000008);
     place(lblRatingBack, 2700, kRatingTop, 4275, 255);
-    lblRatingBar = new QLabel(frameSummary);
+    lblRatingBar = named(new QLabel(frameSummary), "lblRatingBar");
     ui::paint(lblRatingBar, 0x80FFFF, 0x80000008);
     place(lblRatingBar, 2700, kRatingTop, 0, 255);
-    lblRatingCaption = new QLabel(frameSummary);
+    lblRatingCaption = named(new QLabel(frameSummary), "lblRatingCaption");
     lblRatingCaption->setAlignment(Qt::AlignCenter);
     place(lblRatingCaption, 2700, kRatingTop, 4275, 255);
     for (int day = 0; day < 7; ++day) {
-        auto* label = new ui::ClickLabel(kDays[day], frameSummary);
+        auto* label = named(new ui::ClickLabel(kDays[day], frameSummary), "lblDay", day);
         label->setAlignment(Qt::AlignCenter);
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
         place(label, kDayLeft + day * kDayStep, kDayTop, kDayWidth, 255);
@@ -151,14 +155,14 @@ void frmMain::buildSummary() {
         lblDay[static_cast<std::size_t>(day)] = label;
         paintDayLabel(day, Calendar::kOtherDayHeight, Calendar::kOtherDayColour);
     }
-    lbcNextDay = new ui::ClickLabel(">", frameSummary);
+    lbcNextDay = named(new ui::ClickLabel(">", frameSummary), "lbcNextDay");
     lbcNextDay->setAlignment(Qt::AlignCenter);
     lbcNextDay->setToolTip("Click here to advance to the next day");
     place(lbcNextDay, kDayLeft, kMarkerTop, kDayWidth, kMarkerHeight);
     lbcNextDay->setAction([this] { nextDay(); });
 
     for (int speed = 0; speed < 4; ++speed) {
-        auto* image = new ui::ClickLabel(frameSummary);
+        auto* image = named(new ui::ClickLabel(frameSummary), "imgSpeed", speed);
         const auto file = game_.program().folder() / "images" / ("speed" + std::to_string(speed) + ".png");
         const QPixmap picture(QString::fromStdString(file.string()));
         if (picture.isNull()) image->setText(QString(speed == 0 ? "||" : QString(speed, '>')));
@@ -175,7 +179,7 @@ void frmMain::buildSummary() {
         imgSpeed[static_cast<std::size_t>(speed)] = image;
     }
 
-    lbcExpand = new LabelButton(">>>", frameSummary, LabelButton::Press::LeftOnly);
+    lbcExpand = named(new LabelButton(">>>", frameSummary, LabelButton::Press::LeftOnly), "lbcExpand");
     lbcExpand->setLook({0xC0FFC0, 0x80000008, false});
     lbcExpand->setToolTip("Expand details");
     lbcExpand->setClickSound([this] { game_.soundBoard().playClick(); });
@@ -183,14 +187,14 @@ void frmMain::buildSummary() {
     place(lbcExpand, 5820, 1065, 1095, 195);
 
     // Below the line: shown only expanded (the panel's height clips it).
-    lneExpand = new QFrame(frameSummary);
+    lneExpand = named(new QFrame(frameSummary), "lneExpand");
     lneExpand->setFrameShape(QFrame::HLine);
     place(lneExpand, 60, 1275, 6855, 30);
     lneExpand->hide();
 
     auto* years = new QLabel("Years old", frameSummary);
     place(years, 120, 1350, 1200, 255);
-    lblYears = new QLabel(frameSummary);
+    lblYears = named(new QLabel(frameSummary), "lblYears");
     place(lblYears, 1320, 1350, 700, 255);
     lblTicketSales = moneyRow(3, "lblTicketSales", 120, 1560, 1200, 720);
     lblArcadeSales = moneyRow(4, "lblArcadeSales", 2040, 1350, 1620, 760);
@@ -209,12 +213,12 @@ void frmMain::buildSummary() {
     place(historyFrame, kHistoryLeft, kHistoryTop, 4275, kHistoryHeight);
     for (int month = 0; month < 12; ++month) {
         const int left = kHistoryLeft + month * kHistoryStep;
-        auto* cell = new QLabel(frameSummary);
+        auto* cell = named(new QLabel(frameSummary), "lblHistory", month);
         place(cell, left, kHistoryTop, kHistoryWidth, kHistoryHeight);
-        auto* bar = new QLabel(frameSummary);
+        auto* bar = named(new QLabel(frameSummary), "lblHistoryBar", month);
         ui::paint(bar, RatingView::kHistoryResetColour, 0x80000008);
         place(bar, left, kHistoryTop + kHistoryHeight, kHistoryWidth, 0);  // drawn by the rating
-        auto* name = new QLabel(kMonths[month], frameSummary);
+        auto* name = named(new QLabel(kMonths[month], frameSummary), "lblHistMonth", month);
         name->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         name->setAttribute(Qt::WA_TranslucentBackground);
         place(name, left, kHistoryTop, kHistoryWidth, kHistoryHeight);
@@ -228,10 +232,10 @@ void frmMain::buildSummary() {
 }
 
 void frmMain::buildModes() {
-    frameModes = new QGroupBox("Mode Selector", this);
+    frameModes = named(new QGroupBox("Mode Selector", this), "frameModes");
     place(frameModes, 60, kSummaryTop + kCollapsedHeight + 45, 6975, kModesHeight);
     for (int mode = 0; mode < 8; ++mode) {
-        auto* button = new LabelButton(kModeCaptions[mode], frameModes, LabelButton::Press::LeftOnly);
+        auto* button = named(new LabelButton(kModeCaptions[mode], frameModes, LabelButton::Press::LeftOnly), "lbcMode", mode);
         button->setClickSound([this] { game_.soundBoard().playClick(); });
         button->setAction([this, mode] { game_.mainWindow().switchMode(static_cast<int16_t>(mode)); });
         QFont small = button->font();

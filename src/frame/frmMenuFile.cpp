@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "frame/Game.h"
+#include "ui/Names.h"
 #include "ui/Twips.h"
 
 namespace kestrava {
@@ -18,8 +19,7 @@ frmMenuFile::frmMenuFile(Game& game, QWidget* parent)
     setFixedSize(ui::px(1470), ui::px(2025));
     ui::paint(this, 0xC0E0FF, 0x80000008);
 
-    auto* title = new QLabel("File", this);
-    title->setObjectName("Label1");
+    auto* title = ui::named(new QLabel("File", this), "Label1");
     place(title, 60, 60, 1000, 255);
 
     struct Option {
@@ -30,20 +30,19 @@ frmMenuFile::frmMenuFile(Game& game, QWidget* parent)
                               {"Save As...", 1320}, {"Quit Game", 1680},   {"Reload math", 2100}};
     const ui::Look look{0x80000005, 0x0000FF, false};
     for (int i = 0; i < 6; ++i) {
-        auto* option = new LabelButton(options[i].caption, this, LabelButton::Press::LeftOnly);
+        auto* option = ui::named(new LabelButton(options[i].caption, this, LabelButton::Press::LeftOnly), "lbcOption", i);
         option->setLook(look);
         place(option, 60, options[i].top, 1335, 255);
         lbcOption[static_cast<std::size_t>(i)] = option;
     }
-    auto* close = new LabelButton("X", this, LabelButton::Press::LeftOnly);
+    auto* close = ui::named(new LabelButton("X", this, LabelButton::Press::LeftOnly), "lbcOption", 6);
     close->setBordered(false);
     close->setLook({0x80000005, 0x80000008, true});
     place(close, 1080, 0, 315, 315);
     lbcOption[6] = close;
 
-    auto* line = new QFrame(this);
+    auto* line = ui::named(new QFrame(this), "Line1");
     line->setFrameShape(QFrame::HLine);
-    line->setObjectName("Line1");
     place(line, 60, 1620, 1320, 30);
 
     // The options make no click sound; the menu closes after the action returns.

@@ -41,6 +41,7 @@ frmSettings::frmSettings(Game& game, QWidget* parent)
     setWindowTitle("Vistane - Settings");
     setFixedSize(ui::px(3255), ui::px(2385));
     SSTab1 = new ui::Tabs(this);
+    SSTab1->setObjectName("SSTab1");
     place(SSTab1, 60, 60, 3135, 2265);
 
     auto* sounds = new QWidget;
@@ -110,11 +111,6 @@ void frmSettings::setChkTutor(int16_t value) {
 void frmSettings::showTutorBox() {
     const QSignalBlocker quiet(chkTutor_);
     chkTutor_->setValue(game_.tutor().getTutorBox());
-}
-
-void frmSettings::showEvent(QShowEvent* event) {
-    showTutorBox();  // the advisor may have switched itself off meanwhile
-    QWidget::showEvent(event);
 }
 
 void frmSettings::closeEvent(QCloseEvent* event) {

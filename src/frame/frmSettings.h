@@ -35,6 +35,8 @@ public:
     int16_t chkMusic() const override { return chkMusic_->value(); }
     int16_t chkTutor() const override;
     void setChkTutor(int16_t value) override;
+    // chkTutor shows the advisor's switch again, without running its click action.
+    void showTutorBox();
 
     ui::Tabs* SSTab1 = nullptr;
     SwitchBox* box(const char* name) const;
@@ -42,12 +44,10 @@ public:
 protected:
     // Closing only hides the window, so it keeps its state.
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     int16_t stored(const char* section, const char* key) const;
     void store(const char* key, int16_t value);
-    void showTutorBox();
 
     Game& game_;
     SwitchBox* chkSound_;

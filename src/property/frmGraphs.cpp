@@ -1,7 +1,115 @@
 #include "property/frmGraphs.h"
 
+#include <QEvent>
+#include <QPainter>
+
+#include "frame/Game.h"
+#include "ui/Names.h"
+#include "ui/Twips.h"
+
 namespace kestrava {
 
-frmGraphs::frmGraphs(Game& game, QWidget* parent) : ui::ModeWindow(6, "Funds Graph", true, parent), game_(game) {}
+using ui::LabelButton;
+using ui::named;
+using ui::place;
+
+namespace {
+
+constexpr uint32_t kWindowBack = 0x80000005;
+constexpr uint32_t kWindowText = 0x80000008;
+constexpr int kPictureLeft = GraphManager::kMonthLabelLeft0, kPictureTop = 420;
+
+}  // namespace
+
+GraphPicture::GraphPicture(QWidget* parent) : QFrame(parent) {
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    ui::paint(this, kWindowBack, kWindowText);
+}
+
+void GraphPicture::setLines(std::vector<GraphLine> lines) {
+    lines_ = std::move(lines);
+    update();
+}
+
+void GraphPicture::paintEvent(QPaintEvent* event) {
+    QFrame::paintEvent(event);
+    QPainter painter(this);
+    painter.setClipRect(contentsRect());
+    painter.translate(contentsRect().topLeft());
+    painter.scale(1.0 / ui::kTwipsPerPixel, 1.0 / ui::kTwipsPerPixel);
+    for (const GraphLine& line : lines_) {
+        QPen pen(ui::colour(line.colour));
+        pen.setCosmetic(true);
+        painter.setPen(pen);
+        painter.drawLine(line.x1, line.y1, line.x2, line.y2);
+    }
+}
+
+frmGraphs::frmGraphs(Game& game, QWidget* parent)
+    : ui::ModeWindow(6, "Funds Graph (12 Month History)", true, parent), game_(game) {
+    resize(ui::px(kWidth), ui::px(kHeight));
+    buildGraph();
+    buildSummary();
+}
+
+void frmGraphs::buildGraph() {
+    picFundsGraph = named(new GraphPicture(this), "picFundsGraph");
+    place(picFundsGraph, kPictureLeft, kPictureTop, GraphManager::kPictureWidth, GraphManager::kPictureHeight);
+
+    for (int k = 0; k < 10; ++k) {
+        auto* label = named(new QLabel("$0k", this), "lblGrfFunds", k);
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        place(label, 180, GraphManager::kFundsLabelTop0 - GraphManager::kFundsLabelStep * k, 795,
+              GraphManager::kFundsLabelHeight);
+        lblGrfFunds[static_cast<std::size_t>(k)] = label;
+    }
+    // Month labels are buttons without a click sound.
+    for (int slot = 0; slot < 12; ++slot) {
+        auto* label = named(new LabelButton("xxx", this, LabelButton::Press::LeftOnly), "lblGrfFundsMonth", slot);
+        label->setLook({kWindowBack, kWindowText, false});
+        label->setAction([this, slot] { game_.graph().showMonthFunds(static_cast<int16_t>(slot)); });
+        place(label, GraphManager::kMonthLabelLeft0 + GraphManager::kMonthLabelStep * slot, 3480,
+              GraphManager::kMonthLabelWidth, 255);
+        lblGrfFundsMonth[static_cast<std::size_t>(slot)] = label;
+    }
+}
+
+void frmGraphs::buildSummary() {
+    frameFundsSummary = named(new QGroupBox("12 Month Summary", this), "frameFundsSummary");
+    place(frameFundsSummary, 180, 3840, 6555, 855);
+    const char* captions[3] = {"Highest Funds", "Lowest Funds", "Current Funds"};
+    const char* names[3] = {"lblFundsSummaryHigh", "lblFundsSummaryLow", "lblFundsSummaryCurrent"};
+    const char* captionNames[3] = {"Label1", "Label2", "Label3"};
+    QLabel** figures[3] = {&lblFundsSummaryHigh, &lblFundsSummaryLow, &lblFundsSummaryCurrent};
+    for (int i = 0; i < 3; ++i) {
+        const int left = 120 + 2100 * i;
+        auto* caption = named(new QLabel(captions[i], frameFundsSummary), captionNames[i]);
+        caption->setAlignment(Qt::AlignCenter);
+        place(caption, left, 180, 2085, 315);
+        auto* figure = named(new QLabel("$ 0", frameFundsSummary), names[i]);
+        figure->setAlignment(Qt::AlignCenter);
+        place(figure, left, 480, 2085, 315);
+        *figures[i] = figure;
+    }
+}
+
+void frmGraphs::changeEvent(QEvent* event) {
+    ui::ModeWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        QPalette palette = frameFundsSummary->palette();
+        palette.setColor(QPalette::Window, this->palette().color(QPalette::Window));
+        frameFundsSummary->setPalette(palette);
+        frameFundsSummary->setAutoFillBackground(true);
+    }
+}
+
+void frmGraphs::showGraph(const GraphDrawing& drawing) {
+    picFundsGraph->setLines(drawing.lines);
+    for (std::size_t slot = 0; slot < 12; ++slot) lblGrfFundsMonth[slot]->setText(ui::qs(drawing.monthLabels[slot]));
+    for (std::size_t k = 0; k < 10; ++k) lblGrfFunds[k]->setText(ui::qs(drawing.fundsLabels[k]));
+    lblFundsSummaryHigh->setText(ui::qs(drawing.high));
+    lblFundsSummaryLow->setText(ui::qs(drawing.low));
+    lblFundsSummaryCurrent->setText(ui::qs(drawing.current));
+}
 
 }  // namespace kestrava

@@ -340,11 +340,16 @@ void employeeManager::leave(const employee& person, const std::string& reason) {
 
 // After the list was rebuilt: places, holders and the window.
 void employeeManager::renumberStaff() {
+    EmployeesView& view = *game_.employeesView;
     numEmps = static_cast<int16_t>(employees.size() - 1);
     for (int place = 1; place <= numEmps; ++place) {
         employees[place]->setMyNum(static_cast<int16_t>(place));
         employees[place]->updateJob();
     }
+    // The last of the list was shown while someone before him left: his
+    // number now names nobody, and the frame must not go on showing him.
+    if (view.detailsVisible() && !present(view.shownEmployee())) view.hideDetails();
+
     updateCandidateList();
     updateEmployeeGrid();
     updatePositionChart();
@@ -394,25 +399,131 @@ void employeeManager::fireShownEmployee() {
 
 void employeeManager::updatePositionChart() {
     EmployeesView& view = *game_.employeesView;
-    view.updatePositionChart();
+    view.updatePositionChart(positionChart());
     updateEmployeeGrid();
     if (view.detailsVisible() && view.shownEmployee() > 0) showEmployeeDetails(view.shownEmployee());
 }
 
 void employeeManager::updateEmployeeGrid() {
     for (int i = 1; i <= numEmps; ++i) employees[i]->setMyNum(static_cast<int16_t>(i));
-    game_.employeesView->updateEmployeeGrid();
+    game_.employeesView->updateEmployeeGrid(staffGrid());
 }
 
-void employeeManager::updateCandidateList() { game_.employeesView->updateCandidateList(); }
+void employeeManager::updateCandidateList() { game_.employeesView->updateCandidateList(applicantRows()); }
 
 void employeeManager::showEmployeeDetails(int16_t e) {
     if (!present(e)) return;
     EmployeesView& view = *game_.employeesView;
-    view.showEmployeeDetails(e);
-    const int16_t job = employees[e]->getMyJob();
+    const Person person = employees[e];
+    view.showEmployeeDetails(e, details(*person));
+    const int16_t job = person->getMyJob();
     view.selectPosition(job >= 0 && job <= kPositions ? job : static_cast<int16_t>(-1));
-    employees[e]->drawPicture();
+    person->drawPicture();
+}
+
+void employeeManager::openEmployeeDetails(int16_t row) {
+    if (!present(row)) return;
+    game_.employeesView->showDetails();
+    showEmployeeDetails(row);
+}
+
+PositionChart employeeManager::positionChart() const {
+    PositionChart chart;
+    double wages = 0, paidTotal = 0;
+    int sick = 0;
+    for (int16_t p = 1; p <= kPositions; ++p) {
+        chart.rows[p - 1] = chartRow(p);
+        wages += positions[p].getWage();  // vacant or not
+        const int16_t h = positions[p].getMyEmployee();
+        if (!present(h)) continue;
+        sick += employees[h]->getMySickDays();
+        paidTotal += employees[h]->getMyPaid();
+    }
+    chart.minWage = numbers::formatMoney(minWage) + "/hr";
+    chart.totalPayRate = numbers::formatMoney(wages) + "/hr";
+    // A 16-bit total: it stops at the edge of its range.
+    chart.totalSick = digitsOf(numbers::saturateInt16(sick));
+    chart.totalPaid = numbers::formatMoneyK(paidTotal);
+    return chart;
+}
+
+PositionChartRow employeeManager::chartRow(int16_t p) const {
+    PositionChartRow row;
+    row.payRate = numbers::formatMoney(positions[p].getWage()) + "/hr";
+    const int16_t h = positions[p].getMyEmployee();
+    if (!present(h)) {
+        row.employee = "(Position not filled)";
+        row.seniority = "0 mo.";
+        row.experience = "None";
+        row.sickDays = "0";
+        row.paid = "$0";
+        return row;
+    }
+    const employee& holder = *employees[h];
+    row.employee = holder.getMyName();
+    row.seniority = digitsOf(holder.getMySeniority()) + " mo.";
+    const int16_t x = holder.getMyExp();
+    if (x < p) {
+        row.experience = "Under";
+        row.experienceTip = "This employee is under qualified for this position";
+    } else if (x == p) {
+        row.experience = "Okay";
+        row.experienceTip = "This employee is qualified for this position";
+    } else {
+        row.experience = "Over";
+        row.experienceTip = "This employee is over qualified for this position";
+    }
+    row.sickDays = digitsOf(holder.getMySickDays());
+    row.paid = numbers::formatMoneyK(holder.getMyPaid());
+    return row;
+}
+
+std::vector<StaffGridRow> employeeManager::staffGrid() const {
+    std::vector<StaffGridRow> rows{{"Name", "Anger", "Job", "Experience", "Reliability", "Ambition", "Senority",
+                                    "Days worked", "Days sick", "Total paid"}};
+    for (int i = 1; i <= numEmps; ++i) {
+        const employee& person = *employees[i];
+        rows.push_back({person.getMyName(), numbers::plain(person.getMyAngerLevel()), person.getMyJobText(),
+                        person.getMyExpText(), numbers::plain(person.getMyRel()), numbers::plain(person.getMyAmb()),
+                        numbers::plain(person.getMySeniority()), numbers::plain(person.getDaysWorked()),
+                        numbers::plain(person.getMySickDays()), numbers::formatMoney(person.getMyPaid())});
+    }
+    return rows;
+}
+
+std::vector<ApplicantRow> employeeManager::applicantRows() {
+    std::vector<ApplicantRow> rows;
+    for (int i = 1; i <= numCandidates && i <= kDailyApplicants; ++i) {
+        employee& applicant = *candidates[i];
+        ApplicantRow row;
+        row.name = applicant.getMyName();
+        row.experience = applicant.getMyExpText();
+        // Red: he would fill a vacant position the day he is hired.
+        const int16_t x = applicant.getMyExp();
+        const bool vacant = x >= 0 && positions[x].getMyEmployee() < 1;
+        row.experienceColour = vacant ? EmployeesView::kVacantColour : EmployeesView::kApplicantColour;
+        row.reliability = applicant.getMyRelText();
+        row.ambition = applicant.getMyAmbText();
+        row.training = numbers::formatMoney(applicant.getMyTrainingCost());
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+EmployeeDetails employeeManager::details(const employee& person) const {
+    EmployeeDetails shown;
+    shown.name = person.getMyName();
+    shown.experience = person.getMyExpText();
+    shown.reliability = person.getMyRelText();
+    shown.ambition = person.getMyAmbText();
+    shown.job = person.getMyJobText();
+    shown.daysEmployed = numbers::plain(person.getDaysEmployed());
+    shown.daysWorked = numbers::plain(person.getDaysWorked());
+    shown.daysSick = numbers::plain(person.getMySickDays());
+    shown.totalPaid = numbers::formatMoney(person.getMyPaid());
+    shown.seniority = numbers::plain(person.getMySeniority());
+    shown.anger = person.getMyAngerLevelText();
+    return shown;
 }
 
 // ---------------------------------------------------------------- saved game

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "staff/StaffViews.h"
 #include "staff/employee.h"
 #include "staff/position.h"
 
@@ -53,6 +54,9 @@ public:
     void updateEmployeeGrid();
     void updateCandidateList();
     void showEmployeeDetails(int16_t e);
+    // A double-click on row `row` of the staff grid opens the details of
+    // that employee; the header row holds nobody and opens nothing.
+    void openEmployeeDetails(int16_t row);
 
     // Saved game.
     void savePositions(LineWriter& out);
@@ -95,6 +99,12 @@ private:
     void leaveAfterTheDay(int16_t i, const std::string& reason);
     void leave(const employee& person, const std::string& reason);
     void renumberStaff();
+    // What the employees window shows, from the current state.
+    PositionChart positionChart() const;
+    PositionChartRow chartRow(int16_t p) const;
+    std::vector<StaffGridRow> staffGrid() const;
+    std::vector<ApplicantRow> applicantRows();
+    EmployeeDetails details(const employee& person) const;
     // False when the pool is full and the reading must stop.
     bool readPoolLine(const std::string& line);
     // The most (or least) ambitious employee that passes the test; 0 for none.

@@ -66,6 +66,7 @@ ModeWindow::ModeWindow(int16_t mode, const QString& caption, bool headerSwitches
       headerSwitches_(headerSwitches),
       lblHeader_(new ModeHeader(caption, *this)) {
     setWindowTitle("Vistane - " + caption);
+    lblHeader_->setObjectName("lblHeader");
     resize(px(7110), px(4200));
     place(lblHeader_, 60, 60, 7110 - 150, 315);
 }

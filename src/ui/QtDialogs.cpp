@@ -60,15 +60,7 @@ std::optional<std::string> QtDialogs::saveFile() {
 }
 
 void QtDialogs::showScreen(Screen screen) {
-    if (const auto found = screens_.find(screen); found != screens_.end() && found->second) {
-        found->second();
-        return;
-    }
-    switch (screen) {
-        case Screen::Win: tell("You have achieved your goal!"); break;
-        case Screen::Lose: tell("Your theater has gone under."); break;
-        case Screen::GoalChooser: break;
-    }
+    if (const auto found = screens_.find(screen); found != screens_.end() && found->second) found->second();
 }
 
 }  // namespace kestrava::ui

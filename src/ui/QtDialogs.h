@@ -24,7 +24,7 @@ public:
                                      const std::string& initial = {}) override;
     std::optional<std::string> openFile() override;
     std::optional<std::string> saveFile() override;
-    // A screen with a window of its own is shown by it; others as a plain box.
+    // Each screen is shown by the window set for it; without one, nothing shows.
     void showScreen(Screen screen) override;
     void setScreen(Screen screen, std::function<void()> show) { screens_[screen] = std::move(show); }
 

@@ -17,6 +17,9 @@ public:
     void setTab(int tab) { setCurrentIndex(tab); }
     // Runs after every change of the current tab, by the player or the program.
     void setOnTabChange(std::function<void(int previousTab)> handler) { onChange_ = std::move(handler); }
+    // Places a control of a page by the tab strip's own coordinates in twips,
+    // as the windows describe them: the page itself starts below the tab row.
+    void placeOnPage(QWidget* control, int left, int top, int width, int height) const;
 
 private:
     int current_ = -1;

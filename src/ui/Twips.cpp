@@ -64,9 +64,12 @@ QString fromCrLf(const std::string& text) {
     return converted;
 }
 
-void installFontSubstitutes() {
+void installFonts() {
     QFont::insertSubstitution("Comic Sans MS", "Comic Neue");
     QFont::insertSubstitutions("MS Sans Serif", {"Nimbus Sans", "Liberation Sans", "Arial", "DejaVu Sans"});
+    QFont font("MS Sans Serif");
+    font.setPointSize(8);
+    QApplication::setFont(font);
 }
 
 }  // namespace kestrava::ui

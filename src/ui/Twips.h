@@ -30,7 +30,8 @@ QString qs(const std::string& text);
 // Log texts arrive with CRLF line breaks; Qt's text boxes want LF.
 QString fromCrLf(const std::string& text);
 
-// "Comic Sans MS" and the old "MS Sans Serif" resolve to fonts this system has.
-void installFontSubstitutes();
+// "Comic Sans MS" and the old "MS Sans Serif" resolve to fonts this system
+// has; the windows' own font is the small "MS Sans Serif".
+void installFonts();
 
 }  // namespace kestrava::ui

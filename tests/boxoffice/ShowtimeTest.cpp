@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <optional>
+
 #include "support/BoxOfficeFakes.h"
 
 namespace kestrava::test {
@@ -119,6 +122,45 @@ TEST_F(ShowtimeTest, TicketPriceKindsOutsideTheTableAreIgnored) {
     f.movies.setTicketPrice(3, 99);
     EXPECT_EQ(f.movies.getTicketPrice(1), 12.5);
     EXPECT_EQ(f.moviesView.priceBox, (std::map<int, std::string>{{1, "$12.50"}}));
+}
+
+TEST_F(ShowtimeTest, TheAdsQuestionSetsTheSlotOfItsGridRow) {
+    struct Case {
+        int16_t row;
+        std::optional<std::string> answer;
+        int16_t slotTwoAds;  // slot 2 starts with 1 ad
+        bool refused;
+    };
+    const Case cases[] = {
+        {2, "3", 3, false},         {2, "2.9 ads", 2, false},   {2, std::nullopt, 1, false},
+        {2, "", 1, false},          {2, "-4", 0, false},        {2, "99999999", 1, true},
+        {2, "-99999999", 0, false}, {0, "3", 1, false},         {9, "3", 1, false},
+    };
+    for (const Case& c : cases) {
+        BoxOfficeFixture g;
+        g.tuning.showtimes = 8;
+        g.tuning.showtimeadsmax = 5;
+        g.tuning.showtimeadsmaxtotal = 10;
+        g.movies.init();
+        g.movies.setAds(2, 1);
+        g.dialogs.inputs.push_back(c.answer);
+        g.movies.setAdsInput(c.row);
+        EXPECT_EQ(g.dialogs.prompts,
+                  std::vector<std::string>{"How many ads should be run before the movie on this showtime?"});
+        EXPECT_EQ(g.movies.showtimes[2].getAds(), c.slotTwoAds) << c.row << " " << c.answer.value_or("(cancel)");
+        EXPECT_EQ(g.movies.getTotalAds(), c.slotTwoAds) << "no other slot changes";
+        EXPECT_EQ(g.game.log().text().find("You are not allowed") != std::string::npos, c.refused);
+    }
+}
+
+TEST_F(ShowtimeTest, PriceBoxShowsAnyPriceWithoutFault) {
+    const std::pair<double, std::string> cases[] = {
+        {12.5, "$12.50"}, {0, "$.00"}, {0.05, "$.05"}, {1234.567, "$1234.57"}, {1e300, "$1E+300.00"},
+        {std::numeric_limits<double>::max(), "$1.79769313486232E+308.00"}};
+    for (const auto& [price, shown] : cases) {
+        f.movies.setTicketPrice(0, price);
+        EXPECT_EQ(f.moviesView.priceBox[0], shown) << price;
+    }
 }
 
 }  // namespace

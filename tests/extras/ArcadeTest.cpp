@@ -218,6 +218,58 @@ TEST_F(ArcadeTest, DraggingACabinetAcrossTheDividerTurnsItsPicture) {
     EXPECT_EQ(cabinet.left, 3061) << "indexes that are no machine move nothing";
 }
 
+TEST_F(ArcadeTest, ACabinetDraggedOutOfTheRoomStaysWithinReach) {
+    start({40, 50, 60}, {1, 2, 3});
+    own({1});
+    auto& cabinet = f.arcadeView.cabinets.at(1);
+    room.moveCabinet(1, 9000, 9000, 20, 30);  // the mouse far beyond the right and bottom edges
+    EXPECT_EQ(cabinet.left, arcade::kRoomWidth - 20) << "the grab point stops at the room's edge";
+    EXPECT_EQ(cabinet.top, arcade::kRoomHeight - 30);
+    EXPECT_EQ(cabinet.picture, arcade::cabinetPath(folder.path(), 1, false));
+    room.moveCabinet(1, -9000, -9000, 20, 30);
+    EXPECT_EQ(cabinet.left, -20);
+    EXPECT_EQ(cabinet.top, -30);
+    EXPECT_EQ(cabinet.titleTop, -30 - 360);
+}
+
+TEST_F(ArcadeTest, LoadedCabinetPlacesAreWrittenBackInTheirShortForm) {
+    start({40, 50, 60}, {1, 2, 3});
+    std::istringstream in("<arcade_my>\r\nName=Kept\r\nMyCabTop=100.1\r\nmyCabLeft= 3059.7\r\n</arcade_my>\r\n"
+                          "</arcades>\r\n");
+    LineReader reader(in);
+    room.loadSelf(reader);
+    const std::string text = savedSection(room);
+    EXPECT_NE(text.find("MyCabTop= 100.1\r\nmyCabLeft= 3059.7\r\n"), std::string::npos) << text;
+}
+
+TEST_F(ArcadeTest, StyleSliderMapsTheStripOntoTheStyles) {
+    start({40, 50, 60}, {1, 2, 3});
+    struct Place {
+        int16_t style;
+        float markerX;
+    };
+    for (const Place& c : {Place{5, 1177}, Place{1, 235}, Place{10, 2355}, Place{3, 706}}) {
+        const SliderPlace place = room.sliderPosition(c.style);
+        EXPECT_EQ(place.markerX, c.markerX) << c.style;
+        EXPECT_EQ(place.caption, std::to_string(c.style));
+    }
+    struct Drag {
+        float markerX, mouseX;  // the marker before the move, the mouse within the strip
+        int16_t style;          // the style shown: taken from the marker before the move
+        float newMarkerX;
+    };
+    for (const Drag& c : {Drag{1177, 10, 4, 60}, Drag{60, 500, 1, 500}, Drag{2355, 9000, 10, 2355},
+                          Drag{1413, 1413, 6, 1413}, Drag{-40, 0, 1, 60}}) {
+        const SliderPlace place = room.dragSlider(c.markerX, c.mouseX);
+        EXPECT_EQ(place.style, c.style) << c.markerX;
+        EXPECT_EQ(place.caption, std::to_string(c.style));
+        EXPECT_EQ(place.markerX, c.newMarkerX) << c.mouseX;
+        EXPECT_EQ(f.arcadeView.example, arcade::cabinetPath(folder.path(), c.style, true));
+    }
+    f.tuning().arcadeimages = 0;
+    EXPECT_EQ(room.sliderPosition(3).markerX, arcadeManager::kSliderLeft) << "no styles: no division by zero";
+}
+
 TEST_F(ArcadeTest, DetailsPanelShowsTheMachine) {
     start({40, 50, 60}, {1, 2, 3});
     own({3});

@@ -254,6 +254,35 @@ TEST_F(ConcessionTest, WindowInputsAreCheckedBeforeTheyAreTaken) {
     stand.setBuyQuant(32767, 1);
 }
 
+TEST_F(ConcessionTest, TypedPricesAndQuantitiesAreReadLikeTheBoxesShowThem) {
+    struct Typed {
+        std::string text;
+        double price;      // the price kept after typing it
+        int16_t quantity;  // the monthly quantity it gives
+    };
+    const std::vector<Typed> cases = {
+        {"$3.50", 3.5, 0},
+        {"2.5", 2.5, 2},
+        {"3.5", 3.5, 4},
+        {"12 boxes", 12, 12},
+        {"$1,250.75", 1250.75, 0},
+        {"-4", 4, 0},
+        {"abc", 4, 0},
+        {"", 4, 0},
+        {"0", 4, 0},
+        {"99999", 99999, 32767},
+        {"1e9", 19, 32767},
+    };
+    for (const auto& c : cases) {
+        stand.setPriceText(3, c.text);
+        stand.setBuyQuantText(3, c.text);
+        EXPECT_EQ(stand.item(3).price, c.price) << c.text;
+        EXPECT_EQ(stand.item(3).buypermonth, c.quantity) << c.text;
+    }
+    EXPECT_EQ(f.concessionsView.priceRows[3].price, "$19");
+    EXPECT_EQ(f.concessionsView.stockRows[3].buyPerMonth, "32767");
+}
+
 TEST_F(ConcessionTest, QualityRatingAveragesTheFiveScores) {
     struct Case {
         std::vector<int16_t> qualities;

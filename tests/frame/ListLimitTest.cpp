@@ -48,7 +48,7 @@ TEST(ListLimitTest, CountsAndTuningValuesAtTheLimitPlayADayToItsEnd) {
                                 {"moviemaxreleases", "0"},
                                 {"percentconcessions", "32767"},
                                 {"percentarcade", "32767"},
-                                {"demandbase", "100"}});
+                                {"demandbase", "1000"}});
     SavedLists lists;
     lists.machines = 2;  // players times machines: two keep the day short
     t.startAndLoad(lists);  // start-up draws 32767 films into the offer

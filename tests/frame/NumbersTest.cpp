@@ -275,6 +275,34 @@ TEST(NumbersTest, LeadingBlankDropsTheZeroBeforeThePoint) {
     }
 }
 
+TEST(NumbersTest, LeadingBlankSingleWritesSevenSignificantDigits) {
+    const float largest = std::numeric_limits<float>::max();
+    const std::vector<NumberToText> cases = {
+        {100.1f, " 100.1"},
+        {480, " 480"},
+        {-20, "-20"},
+        {0.5f, " .5"},
+        {-0.25f, "-.25"},
+        {1.0f / 3.0f, " .3333333"},
+        {3060.25f, " 3060.25"},
+        {1234567, " 1234567"},
+        {12345678, " 1.234568E+07"},
+        {0.0001f, " .0001"},
+        {0.00001f, " 1E-05"},
+        {largest, " 3.402823E+38"},
+        {static_cast<float>(kInf), " 3.402823E+38"},
+        {static_cast<float>(-kInf), "-3.402823E+38"},
+        {static_cast<float>(kNaN), " 0"},
+        {-0.0f, " 0"},
+    };
+    for (const auto& c : cases) {
+        const float value = static_cast<float>(c.value);
+        EXPECT_EQ(leadingBlankSingle(value), c.expected) << c.value;
+    }
+    for (const float value : {100.1f, 0.1f, -3059.7f, 480.0f})
+        EXPECT_EQ(static_cast<float>(leadingNumber(leadingBlankSingle(value))), value) << value;
+}
+
 TEST(NumbersTest, FormatMoneyShowsWholeOrTwoDecimals) {
     const std::vector<NumberToText> cases = {
         {0, "$0"},

@@ -21,7 +21,7 @@ public:
         selected = static_cast<int>(lines.size()) - 1;  // the window selects the last line
     }
     void updateTicketPrice(int kind, const std::string& text) override { priceBox[kind] = text; }
-    void clearShowtimeRow(int slot) override { clearedRows.push_back(slot); }
+    void clearShowtimeRow(int slot, const ShowtimeChartRow&) override { clearedRows.push_back(slot); }
     void updateShowtimeChart(const std::vector<ShowtimeChartRow>& rows, const std::string& sold,
                              const std::string& income) override {
         chart = rows;

@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -62,7 +63,12 @@ public:
         ++saveDialogs;
         return pop(savePaths);
     }
-    void showScreen(Screen screen) override { screens.push_back(screen); }
+    void showScreen(Screen screen) override {
+        screens.push_back(screen);
+        if (onScreen) onScreen(screen);
+    }
+    // Where a test shows the screens for real (the windowed game).
+    std::function<void(Screen)> onScreen;
 
     std::deque<Answer> answers;
     std::deque<std::optional<std::string>> inputs, openPaths, savePaths;

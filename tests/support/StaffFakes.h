@@ -15,12 +15,26 @@ public:
     void clearPositionList() override { positionList.clear(); }
     void addPositionEntry(const std::string& entry) override { positionList.push_back(entry); }
     void selectPosition(int16_t index) override { selected = index; }
-    void updatePositionChart() override { calls.push_back("chart"); }
-    void updateEmployeeGrid() override { calls.push_back("grid"); }
-    void updateCandidateList() override { calls.push_back("candidates"); }
-    void showEmployeeDetails(int16_t e) override {
+    void updatePositionChart(const PositionChart& newChart) override {
+        calls.push_back("chart");
+        chart = newChart;
+    }
+    void updateEmployeeGrid(const std::vector<StaffGridRow>& rows) override {
+        calls.push_back("grid");
+        grid = rows;
+    }
+    void updateCandidateList(const std::vector<ApplicantRow>& rows) override {
+        calls.push_back("candidates");
+        applicants = rows;
+    }
+    void showDetails() override {
+        calls.push_back("show details");
+        visible = true;
+    }
+    void showEmployeeDetails(int16_t e, const EmployeeDetails& shownDetails) override {
         calls.push_back("details " + std::to_string(e));
         shown = e;
+        details = shownDetails;
     }
     void showFace(const FaceLayers& layers) override { face = layers; }
     void hideDetails() override {
@@ -33,6 +47,10 @@ public:
 
     std::string captions[8];
     std::vector<std::string> positionList, calls;
+    PositionChart chart;
+    std::vector<StaffGridRow> grid;
+    std::vector<ApplicantRow> applicants;
+    EmployeeDetails details;
     FaceLayers face;
     bool visible = false;
     int16_t shown = 0;

@@ -15,7 +15,7 @@ public:
     void SetUp() override {
         app_ = std::make_unique<QApplication>(argc_, argv_);
         QApplication::setQuitOnLastWindowClosed(false);
-        kestrava::ui::installFontSubstitutes();
+        kestrava::ui::installFonts();  // the windows look as they do in the game
     }
     void TearDown() override { app_.reset(); }
 

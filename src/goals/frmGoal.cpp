@@ -1,0 +1,12 @@
+#include "goals/frmGoal.h"
+
+#include "frame/Game.h"
+
+namespace kestrava {
+
+frmGoal::frmGoal(Game& game, QWidget* parent)
+    : PictureScreen("picGoal", game.program().folder() / kPicture, 9600, 7200, parent) {
+    setObjectName("frmGoal");
+}
+
+}  // namespace kestrava

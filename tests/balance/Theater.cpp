@@ -1,0 +1,84 @@
+#include "balance/Theater.h"
+
+#include <stdexcept>
+
+namespace kestrava::test::balance {
+
+double Outcome::yearEndFunds(int year) const {
+    const std::size_t month = static_cast<std::size_t>(year + 1) * 12;
+    if (monthEndFunds.empty()) return startFunds;
+    if (month > monthEndFunds.size()) return monthEndFunds.back();
+    return monthEndFunds[month - 1];
+}
+
+Theater::Theater(uint32_t seed) {
+    fixture_.random.continueWith(seed);
+    game().moviesView.attach(moviesView_);
+}
+
+void Theater::open(const std::string& goalName) {
+    game().startup().Main("");
+    if (game().program().ended()) throw std::runtime_error("start-up ended the program");
+    goalManager& goals = game().goals();
+    for (int16_t i = 0; i <= goals.getGoalCount(); ++i) {
+        if (goals.getGoal(i).getName() != goalName) continue;
+        goalIndex_ = i;
+        goals.selectGoal(i);
+        if (i > 0) goals.setInitValues(i);
+        outcome_.startFunds = game().finances().getFunds();
+        return;
+    }
+    throw std::runtime_error("no goal named " + goalName);
+}
+
+int Theater::today() {
+    const Calendar& c = game().calendar();
+    return c.getCurrentYear() * kDaysPerYear + c.getCurrentMonth() * kDaysPerMonth + c.getCurrentWeek() * 7 +
+           c.getCurrentDay();
+}
+
+bool Theater::monthEndsTonight() {
+    const Calendar& c = game().calendar();
+    return c.getCurrentDay() == 6 && c.getCurrentWeek() == 3;
+}
+
+int Theater::daysAllowed() { return (playing().getDeadline() + 1) * kDaysPerYear; }
+
+void Theater::playDay(Player& player) {
+    player.act(*this);
+    const bool monthEnds = monthEndsTonight();
+    const int winsBefore = fixture_.dialogs.wins;
+    game().calendar().nextDay();
+    // The goal and money tests close the day step, on the new date.
+    const int day = today();
+    ++outcome_.daysPlayed;
+    if (monthEnds) outcome_.monthEndFunds.push_back(game().finances().getFunds());
+    if (fixture_.dialogs.wins > winsBefore && !outcome_.won()) outcome_.wonDay = day;
+    if (fixture_.dialogs.losses > 0 && !outcome_.lost()) outcome_.lostDay = day;
+    if (outcome_.brokeDay < 0 && game().finances().getFunds() < game().tuning().fundsmin) outcome_.brokeDay = day;
+}
+
+Outcome Theater::playGoal(Player& player, int maxDays) {
+    for (int d = 0; d < maxDays && !over() && !outcome_.won(); ++d) {
+        playDay(player);
+        // Out of time: the goal test has fallen back to Free Play.
+        if (game().goals().getCurrentGoal() != goalIndex_) break;
+    }
+    return outcome_;
+}
+
+Outcome Theater::playDays(Player& player, int days) {
+    for (int d = 0; d < days && !over(); ++d) playDay(player);
+    return outcome_;
+}
+
+std::vector<std::string> shippedGoalNames() {
+    Theater reader(1);
+    goalManager& goals = reader.game().goals();
+    goals.loadGoals(std::filesystem::path(KESTRAVA_DATA_DIR) / "goals.cfg");
+    std::vector<std::string> names;
+    for (int16_t i = 0; i <= goals.getGoalCount(); ++i) names.push_back(goals.getGoal(i).getName());
+    return names;
+}
+
+}  // namespace kestrava::test::balance

@@ -1,0 +1,135 @@
+// A whole game played headless on the shipped data: the real modules, a
+// seeded random stream, and the few window controls the rules read (the film
+// selection, the showtime boxes, the loan boxes). A player acts between two
+// day steps through the same operations the windows call.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "support/Fakes.h"
+
+namespace kestrava::test::balance {
+
+// The movies window's controls the rules read, as a player sets them.
+class PlayerMoviesView : public MoviesView {
+public:
+    int selectedMovieRow() const override { return selected; }
+    bool showtimeChecked(int slot) const override { return slot >= 1 && slot <= 8 && checked[slot]; }
+    void setShowtimeChecked(int slot, bool on) override {
+        if (slot >= 1 && slot <= 8) checked[slot] = on;
+    }
+    void setAssignAllChecked(bool on) override {
+        for (int s = 1; s <= 8; ++s) checked[s] = on;
+    }
+
+    int selected = -1;
+    bool checked[9] = {};
+};
+
+// Questions a player answers the same way every time: keep playing after a
+// win, and at the lose screen quit without saving.
+class PlayerDialogs : public Dialogs {
+public:
+    Answer askYesNo(const std::string&) override { return Answer::Yes; }
+    Answer askYesNoCancel(const std::string& text) override {
+        return text == "Save your theater before quitting?" ? Answer::No : Answer::Yes;
+    }
+    void tell(const std::string&, const std::string&) override {}
+    std::optional<std::string> input(const std::string&, const std::string&, const std::string&) override {
+        return std::nullopt;
+    }
+    std::optional<std::string> openFile() override { return std::nullopt; }
+    std::optional<std::string> saveFile() override { return std::nullopt; }
+    void showScreen(Screen screen) override {
+        if (screen == Screen::Win) ++wins;
+        if (screen == Screen::Lose) ++losses;
+    }
+
+    int wins = 0;
+    int losses = 0;
+};
+
+// What became of one game. Days are dates counted from the start of the
+// first year (start-up has already played day 0);
+// -1 means it never happened.
+struct Outcome {
+    int wonDay = -1;
+    int lostDay = -1;
+    // First day that ended with the funds below the floor of the money test.
+    int brokeDay = -1;
+    int daysPlayed = 0;
+    double startFunds = 0;
+    // Funds at the end of every month played, in order.
+    std::vector<double> monthEndFunds;
+
+    bool won() const { return wonDay >= 0; }
+    bool lost() const { return lostDay >= 0; }
+    // Funds at the end of year y (0-based); the last figure when the game stopped before.
+    double yearEndFunds(int year) const;
+};
+
+class Theater;
+
+// A way of playing: what the player does before each day step.
+class Player {
+public:
+    virtual ~Player() = default;
+    virtual void act(Theater& theater) = 0;
+};
+
+class Theater {
+public:
+    static constexpr int kDaysPerMonth = 28;
+    static constexpr int kDaysPerYear = 12 * kDaysPerMonth;
+
+    explicit Theater(uint32_t seed);
+    Theater(const Theater&) = delete;
+    Theater& operator=(const Theater&) = delete;
+
+    // Start-up as the program runs it, then "Play !" on the goal of this name
+    // ("Free Play" applies nothing).
+    void open(const std::string& goalName);
+
+    Game& game() { return fixture_.game; }
+    PlayerMoviesView& moviesWindow() { return moviesView_; }
+    const goal& playing() { return game().goals().getGoal(goalIndex_); }
+
+    // Days since the first day of play.
+    int today();
+    // The last day of a month: the next day step ends the month.
+    bool monthEndsTonight();
+
+    // The player acts, then one day passes.
+    void playDay(Player& player);
+    bool over() const { return outcome_.lost(); }
+    const Outcome& outcome() const { return outcome_; }
+
+    // The goal's time: the days from the start to the end of its deadline year.
+    int daysAllowed();
+    // Plays until the goal is won, lost or out of time, or the days run out.
+    Outcome playGoal(Player& player, int maxDays);
+    // Plays the days, whatever happens to the goal; stops only when the game is lost.
+    Outcome playDays(Player& player, int days);
+
+private:
+    struct Fixture {
+        ScriptedRandom random;
+        PlayerDialogs dialogs;
+        FakeProgram program;
+        MemorySettingsStore settings;
+        NullSound sound;
+        Game game{{random, dialogs, program, settings, sound}};
+    };
+
+    Fixture fixture_;
+    PlayerMoviesView moviesView_;
+    int16_t goalIndex_ = 0;
+    Outcome outcome_;
+};
+
+// Every goal of the shipped goals file, "Free Play" first.
+std::vector<std::string> shippedGoalNames();
+
+}  // namespace kestrava::test::balance
