@@ -16,6 +16,9 @@ double getDemand(const TuningValues& t, const DemandInputs& in) {
         const int16_t cut = boxoffice::floor16(t.demanddupe * d / 100);
         d = d - boxoffice::mul16(in.sameFilmSlots, cut);
     }
+    // At a price that leaves no demand at all nobody comes; otherwise a
+    // showing draws at least one in a hundred.
+    if (d <= 0) return 0;
     if (d < 1) d = 1;
     if (d > 100) d = 100;
     return d;

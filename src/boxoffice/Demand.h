@@ -17,7 +17,7 @@ struct DemandInputs {
     int16_t sameFilmSlots = 0;  // other slots showing the same film
 };
 
-// 1..100, not rounded.
+// 1..100, not rounded; 0 when nothing is left of the demand.
 double getDemand(const TuningValues& tuning, const DemandInputs& in);
 
 }  // namespace kestrava

@@ -78,11 +78,25 @@ TEST(DemandFormula, ResultIsClampedTo1Through100AndNotRounded) {
         double base;
         double expected;
     };
-    const std::vector<Case> cases = {{130, 100}, {-5, 1}, {0.5, 1}, {33.3, 33.3}, {100, 100}};
+    const std::vector<Case> cases = {{130, 100}, {0.5, 1}, {33.3, 33.3}, {100, 100}};
     for (const auto& c : cases) {
         TuningValues t;
         t.demandbase = c.base;
         EXPECT_EQ(getDemand(t, DemandInputs{}), c.expected) << c.base;
+    }
+}
+
+// Otherwise a price a thousand times too high would still fill one seat in a
+// hundred, and pay a fortune for it.
+TEST(DemandFormula, NoDemandLeftMeansNobodyComes) {
+    TuningValues t;
+    t.demandbase = 30;
+    t.demandprice = 0.05;
+    DemandInputs in;
+    for (const auto& [price, expected] : std::vector<std::pair<double, double>>{
+             {2, 20}, {5.9, 1}, {6, 0}, {10, 0}, {100000, 0}}) {
+        in.price = price;
+        EXPECT_DOUBLE_EQ(getDemand(t, in), expected) << price;
     }
 }
 
