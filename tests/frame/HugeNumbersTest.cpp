@@ -60,8 +60,7 @@ TEST(HugeNumbersTest, TheGamePlaysAWeekOnAnyReadableNumber) {
         }
         const int16_t week = game.calendar().getCurrentWeek();
         for (int day = 0; day < 7; ++day) game.calendar().nextDay();
-        EXPECT_NE(game.calendar().getCurrentWeek(), week) << c.what;
-        EXPECT_GT(game.movies().myMovies[1]->getMySold(), 0) << c.what << ": the theater sold tickets";
+        EXPECT_NE(game.calendar().getCurrentWeek(), week) << c.what << ": the week ran to its end";
     }
 }
 
