@@ -3,6 +3,8 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QMouseEvent>
+#include <QMoveEvent>
+#include <QShowEvent>
 
 #include "frame/Game.h"
 #include "frame/frmLog.h"
@@ -316,6 +318,16 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
     }
     if (type == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton) drag_.release();
     return true;
+}
+
+void frmMain::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    alignForm();
+}
+
+void frmMain::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    if (isVisible()) alignForm();
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {

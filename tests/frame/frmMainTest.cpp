@@ -6,6 +6,7 @@
 #include "frame/frmLog.h"
 #include "frame/frmMain.h"
 #include "support/UiFakes.h"
+#include "support/WindowedGame.h"
 #include "ui/Twips.h"
 #include "ui/WidgetTesting.h"
 
@@ -126,6 +127,26 @@ TEST_F(frmMainTest, DraggingTheTitleTakesTheDockedWindowAlong) {
     release(main.lblHeader);
     doubleClick(staff->header());
     EXPECT_EQ(staff->pos(), QPoint(main.x(), main.y() + main.height()));
+}
+
+TEST(frmMainWindowedTest, WhereverTheMainWindowFirstAppearsTheModeWindowShownBeforeIsDockedUnderIt) {
+    // A saved game whose building is broken shows the Building window at
+    // start-up, before "Play !" shows the main window.
+    WindowedGame g;
+    g.game.startup().Main(
+        g.tuningFolder.write("broken.zvq", "<building>\r\ncondition=50\r\nIamBroken=1\r\n</building>\r\n").string());
+    ui::ModeWindow& building = g.windows.modeWindow(7);
+    ASSERT_TRUE(building.isVisible());
+    frmMain& main = g.windows.main();
+    const auto docked = [&] { return QRect(main.x(), main.y() + main.height(), main.width(), building.height()); };
+
+    main.move(px(1500), px(900));  // where the desktop puts it when it appears
+    click(g.control(g.windows.loader(), "lbcStart"));
+    ASSERT_TRUE(main.isVisible());
+    EXPECT_EQ(building.geometry(), docked());
+
+    main.move(px(300), px(600));  // the desktop moves it again
+    EXPECT_EQ(building.geometry(), docked());
 }
 
 TEST_F(frmMainTest, HidingByTheHeaderAndShowingByTheModeButton) {
