@@ -144,15 +144,7 @@ TEST_F(MovieTest, YearlyInflationRaisesCatalogueFilmsOnly) {
     EXPECT_EQ(loaded->getMyPrice(), 1000);
 }
 
-struct CatalogueTest : ::testing::Test {
-    TempFolder folder;
-    ScriptedRandom random;
-    ScriptedDialogs dialogs;
-    FakeProgram program{folder.path()};
-    MemorySettingsStore settings;
-    NullSound sound;
-    Game game{{random, dialogs, program, settings, sound}};
-
+struct CatalogueTest : ::testing::Test, FolderGameFixture {
     CatalogueTest() {
         game.tuning().movieminpop = 10;
         game.tuning().moviemaxpop = 100;

@@ -39,24 +39,19 @@ TEST(HugeNumbersTest, TheGamePlaysAWeekOnAnyReadableNumber) {
         {"funds in a saved game", {}, "funds", "1E+307"},
     };
     for (const auto& c : cases) {
-        TempFolder folder;
-        writeProgramFolder(folder.path(), KESTRAVA_DATA_DIR, 0, c.tuning);
-        ScriptedRandom random;
-        random.continueWith(21);
-        ScriptedDialogs dialogs;
-        dialogs.answers.assign(20, Answer::Yes);  // keep playing through any question
-        FakeProgram program{folder.path()};
-        MemorySettingsStore settings;
-        NullSound sound;
-        Game game{{random, dialogs, program, settings, sound}};
+        FolderGameFixture t;
+        writeProgramFolder(t.folder.path(), KESTRAVA_DATA_DIR, 0, c.tuning);
+        t.random.continueWith(21);
+        t.dialogs.answers.assign(20, Answer::Yes);  // keep playing through any question
+        Game& game = t.game;
         game.startup().Main("");
         openTheater(game);
         if (!c.savedKey.empty()) {
-            game.savedGame().currentFile = folder.file("huge.zvq").string();
+            game.savedGame().currentFile = t.folder.file("huge.zvq").string();
             ASSERT_TRUE(game.savedGame().saveGame());
-            std::string text = readFile(folder.file("huge.zvq"));
+            std::string text = readFile(t.folder.file("huge.zvq"));
             replaceValue(text, c.savedKey, c.value);
-            game.savedGame().loadGame(folder.write("huge.zvq", text).string());
+            game.savedGame().loadGame(t.folder.write("huge.zvq", text).string());
         }
         const int16_t week = game.calendar().getCurrentWeek();
         for (int day = 0; day < 7; ++day) game.calendar().nextDay();

@@ -10,7 +10,7 @@ namespace {
 
 // A Game on fakes whose program folder holds content lists of `count` entries
 // and the given tuning values.
-struct LimitTheater {
+struct LimitTheater : FolderGameFixture {
     explicit LimitTheater(int count, const std::map<std::string, std::string>& tuning = {}) {
         writeProgramFolder(folder.path(), KESTRAVA_DATA_DIR, count, tuning);
         random.continueWith(12);
@@ -26,14 +26,6 @@ struct LimitTheater {
         EXPECT_TRUE(game.savedGame().saveGame());
         return readFile(folder.file("again.zvq"));
     }
-
-    TempFolder folder;
-    ScriptedRandom random;
-    ScriptedDialogs dialogs;
-    FakeProgram program{folder.path()};
-    MemorySettingsStore settings;
-    NullSound sound;
-    Game game{{random, dialogs, program, settings, sound}};
 };
 
 int occurrences(const std::string& text, const std::string& line) {
