@@ -23,7 +23,7 @@ struct SavedLists {
 // and nobody grows angry for lack of work, every slot shows a film (slot 8 the
 // last one owned), the owned films drop in popularity on the next day, and
 // the date is the last day of a year, so the next day step runs every
-// roll-over. At least seven staff and one film, please.
+// roll-over. It needs at least seven staff and one film.
 std::string limitSavedGame(const SavedLists& lists = {});
 
 // A program folder: the game's data folder `data` copied into `folder`, then
