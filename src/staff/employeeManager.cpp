@@ -431,7 +431,7 @@ PositionChart employeeManager::positionChart() const {
     PositionChart chart;
     double wages = 0, paidTotal = 0;
     int sick = 0;
-    for (int16_t p = 1; p <= kPositions; ++p) {
+    for (int p = 1; p <= kPositions; ++p) {
         chart.rows[p - 1] = chartRow(p);
         wages += positions[p].getWage();  // vacant or not
         const int16_t h = positions[p].getMyEmployee();
