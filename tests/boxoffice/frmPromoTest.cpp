@@ -18,7 +18,8 @@ struct frmPromoTest : ::testing::Test {
     frmPromo& w = g.windows.promo();
     promoManager& promos = g.game.promos();
 
-    frmPromoTest() { g.playInMode(0); }
+    // The fees the tests check.
+    frmPromoTest() { g.playInMode(0, "promocost0=5\npromocost1=20\npromocost4=200"); }
     bool logged(const std::string& line) { return g.game.log().text().find(line) != std::string::npos; }
     QStringList gridColumn(int col) const {
         QStringList cells;

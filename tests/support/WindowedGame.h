@@ -55,8 +55,8 @@ struct WindowedGame : UiGameFixture {
 
     // Start-up, "Play !", then the button of a mode: the game as a player has
     // it, with that mode's window shown.
-    void playInMode(int mode) {
-        start();
+    void playInMode(int mode, const std::string& pinnedTuning = "") {
+        start(pinnedTuning);
         click(control(windows.loader(), "lbcStart"));
         click(control(windows.main(), ui::controlName("lbcMode", mode)));
         windows.refresh();
