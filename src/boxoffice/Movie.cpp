@@ -37,11 +37,11 @@ void Movie::updatePrice() {
     if (price > t.moviemaxprice) price = t.moviemaxprice;
 }
 
-void Movie::nextDay() {
+bool Movie::nextDay() {
     todaysIncome = 0;
     todaysTickets = 0;
     days += 1;
-    dropPopularity();
+    return dropPopularity();
 }
 
 bool Movie::isDropDay() const {
@@ -52,23 +52,23 @@ bool Movie::isDropDay() const {
     return std::trunc(quotient) == quotient;
 }
 
-void Movie::dropPopularity() {
+bool Movie::dropPopularity() {
     if (pop <= classic) {
         pop = classic;
-        return;
+        return false;
     }
-    if (!isDropDay()) return;
+    if (!isDropDay()) return false;
     const int16_t loss = floor16(game_.tuning().moviepopdrop * game_.random().next() + 1);
     pop = boxoffice::sub16(pop, loss);
     if (pop < 1) pop = 1;
     updateResalePrice();
+    return true;
 }
 
 void Movie::updateResalePrice() {
     const math& t = game_.tuning();
     price = std::floor(math::getPercent(t.movieminpop, t.moviemaxpop, pop) * 0.01 * firstPrice);
     if (price < t.resalemin) price = t.resalemin;
-    game_.movies().updateMyList();
 }
 
 void Movie::inflate() { price = price + game_.tuning().inflation * 0.01 * price; }

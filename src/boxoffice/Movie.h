@@ -22,7 +22,8 @@ public:
     double getMyIncome() const { return income; }
     double getMyProfit() const { return profit; }
     double getMyDays() const { return days; }
-    void nextDay();
+    // True when the day's popularity drop set a new resale price.
+    bool nextDay();
     void setMyListPos(int16_t i) { listPos = i; }
     int16_t getMyListPos() const { return listPos; }
     void setMyNum(int16_t n) { num = n; }
@@ -53,7 +54,7 @@ public:
 
 private:
     void updatePrice();
-    void dropPopularity();
+    bool dropPopularity();
     void updateResalePrice();
     bool isDropDay() const;
 

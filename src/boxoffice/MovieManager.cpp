@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <system_error>
+#include <unordered_set>
 
 #include "boxoffice/Arith16.h"
 #include "boxoffice/Demand.h"
@@ -41,7 +42,7 @@ std::string ticketPriceText(double price) {
 MovieManager::MovieManager(Game& game)
     : movieDatabase(1), buyMovies(1), myMovies(1), game_(game) {
     showtimes.reserve(9);
-    for (int16_t i = 0; i <= 8; ++i) showtimes.emplace_back(game, i);
+    for (int i = 0; i <= 8; ++i) showtimes.emplace_back(game, i);
 }
 
 int16_t MovieManager::lastSlot() const {
@@ -53,8 +54,8 @@ int16_t MovieManager::lastSlot() const {
 void MovieManager::init() {
     const math& t = game_.tuning();
     ticketPrice = {t.ticketsstandard, t.ticketsmatinee, t.ticketsseniors};
-    for (int16_t kind = 0; kind <= 2; ++kind) updateTicketPrice(kind);
-    for (int16_t i = 1; i <= lastSlot(); ++i) {
+    for (int kind = 0; kind <= 2; ++kind) updateTicketPrice(kind);
+    for (int i = 1; i <= lastSlot(); ++i) {
         showtimes[i].init(i, i <= 2);
         clearShowtimeRow(i);
     }
@@ -108,18 +109,16 @@ void MovieManager::addCatalogueFilm(const std::string& title) {
 void MovieManager::inflate() { inflateDatabase(); }
 
 void MovieManager::inflateDatabase() {
-    for (int16_t i = 1; i <= databaseCount; ++i) movieDatabase[i]->inflate();
+    for (int i = 1; i <= databaseCount; ++i) movieDatabase[i]->inflate();
 }
 
 // ---- offer and owned films ----
 
-bool MovieManager::titleTaken(const std::string& title) const {
-    const std::string wanted = numbers::toLower(title);
-    for (int16_t i = 1; i <= buyCount; ++i)
-        if (numbers::toLower(buyMovies[i]->getMyTitle()) == wanted) return true;
-    for (int16_t i = 1; i <= myCount; ++i)
-        if (numbers::toLower(myMovies[i]->getMyTitle()) == wanted) return true;
-    return false;
+std::unordered_set<std::string> MovieManager::takenTitles() const {
+    std::unordered_set<std::string> taken;
+    for (int i = 1; i <= buyCount; ++i) taken.insert(numbers::toLower(buyMovies[i]->getMyTitle()));
+    for (int i = 1; i <= myCount; ++i) taken.insert(numbers::toLower(myMovies[i]->getMyTitle()));
+    return taken;
 }
 
 void MovieManager::releaseMovies() {
@@ -127,15 +126,19 @@ void MovieManager::releaseMovies() {
     const int16_t draws = floor16(game_.random().next() * t.moviemaxreleases + t.movieminreleases);
     buyMovies.resize(1);
     buyCount = 0;
-    std::vector<int16_t> drawn;
-    for (int16_t k = 1; k <= draws; ++k) {
+    // Titles compare without regard to case; a film added this week takes its title too.
+    std::unordered_set<std::string> titles = takenTitles();
+    std::unordered_set<int16_t> drawn;
+    for (int k = 1; k <= draws; ++k) {
         const int16_t c = floor16(databaseCount * game_.random().next() + 1);
         if (c < 1 || c > databaseCount) continue;  // an empty catalogue has nothing to offer
-        if (std::find(drawn.begin(), drawn.end(), c) != drawn.end()) continue;
+        if (drawn.count(c)) continue;
         const Movie& film = *movieDatabase[c];
-        if (titleTaken(film.getMyTitle())) continue;
+        const std::string title = numbers::toLower(film.getMyTitle());
+        if (titles.count(title)) continue;
         if (film.getMyPrice() > game_.finances().getFunds()) continue;
-        drawn.push_back(c);
+        drawn.insert(c);
+        titles.insert(title);
         addBuyMovie(c);
     }
     updateBuyGrid();
@@ -152,8 +155,8 @@ void MovieManager::addBuyMovie(int16_t r) {
 void MovieManager::sortBuyMovies() {
     if (buyCount < 1) return;
     MovieList sorted(1);
-    for (int16_t p = 100; p >= 1; --p)
-        for (int16_t i = 1; i <= buyCount; ++i)
+    for (int p = 100; p >= 1; --p)
+        for (int i = 1; i <= buyCount; ++i)
             if (buyMovies[i]->getMyPopularity() == p) sorted.push_back(buyMovies[i]);
     buyMovies = std::move(sorted);
     buyCount = static_cast<int16_t>(buyMovies.size() - 1);
@@ -189,7 +192,7 @@ void MovieManager::sellMovie() {
     if (myCount < 1) return;
     const int row = game_.moviesView->selectedMovieRow();
     if (row >= 0) {
-        for (int16_t k = 1; k <= myCount; ++k) {
+        for (int k = 1; k <= myCount; ++k) {
             if (myMovies[k]->getMyListPos() != row) continue;
             game_.finances().earn(myMovies[k]->getMyPrice(), "");
             removeMyMovie(k);
@@ -201,14 +204,14 @@ void MovieManager::sellMovie() {
 
 void MovieManager::removeMyMovie(int16_t i) {
     if (i < 1 || i > myCount) return;
-    for (int16_t s = 1; s <= 8; ++s)
+    for (int s = 1; s <= 8; ++s)
         if (showtimes[s].getMyMovie() == i) stopShowtimes(s);
     MovieList kept(1);
-    for (int16_t old = 1; old <= myCount; ++old) {
+    for (int old = 1; old <= myCount; ++old) {
         if (old == i) continue;
         kept.push_back(myMovies[old]);
         const auto p = static_cast<int16_t>(kept.size() - 1);
-        for (int16_t s = 1; s <= 8; ++s)
+        for (int s = 1; s <= 8; ++s)
             if (showtimes[s].getMyMovie() == old) showtimes[s].setMyMovie(p);
     }
     myMovies = std::move(kept);
@@ -218,7 +221,7 @@ void MovieManager::removeMyMovie(int16_t i) {
 
 void MovieManager::assignShowtimes(int16_t m) {
     MoviesView& view = *game_.moviesView;
-    for (int16_t s = 1; s <= 8; ++s) {
+    for (int s = 1; s <= 8; ++s) {
         if (!view.showtimeChecked(s)) continue;
         const int16_t film = m >= 1 ? m : static_cast<int16_t>(view.selectedMovieRow() + 1);
         if (Movie* movie = ownedMovie(film)) {
@@ -236,7 +239,7 @@ void MovieManager::stopShowtimes(int16_t s) {
     if (s >= 1) {
         stopSlot(s);
     } else {
-        for (int16_t x = 1; x <= 8; ++x) {
+        for (int x = 1; x <= 8; ++x) {
             if (!view.showtimeChecked(x)) continue;
             stopSlot(x);
             view.setShowtimeChecked(x, false);
@@ -279,7 +282,7 @@ double MovieManager::getTicketPrice(int16_t kind) const {
 
 int16_t MovieManager::getTotalAds() const {
     int16_t total = 0;
-    for (int16_t s = 1; s <= lastSlot(); ++s) total = boxoffice::add16(total, showtimes[s].getAds());
+    for (int s = 1; s <= lastSlot(); ++s) total = boxoffice::add16(total, showtimes[s].getAds());
     return total;
 }
 
@@ -288,7 +291,7 @@ int16_t MovieManager::getTotalAds() const {
 void MovieManager::setAds(int16_t slot, int16_t n) {
     if (n < 0) n = 0;
     int16_t total = n;
-    for (int16_t s = 1; s <= lastSlot(); ++s)
+    for (int s = 1; s <= lastSlot(); ++s)
         if (s != slot) total = boxoffice::add16(total, showtimes[s].getAds());
     if (total > game_.tuning().showtimeadsmaxtotal) {
         game_.log().logMessage(
@@ -322,20 +325,23 @@ double MovieManager::getDemand(int16_t slot) {
     in.price = st.getMyPrice();
     in.promoLevel = game_.promos().getPromoLevel();
     in.rating = game_.rating().getRating();
-    for (int16_t s = 1; s <= 8; ++s)
+    for (int s = 1; s <= 8; ++s)
         if (s != slot && showtimes[s].getMyMovie() == st.getMyMovie()) ++in.sameFilmSlots;
     return kestrava::getDemand(game_.tuning(), in);
 }
 
 void MovieManager::nextDay() {
-    for (int16_t i = 1; i <= myCount; ++i) myMovies[i]->nextDay();
+    // The owned list shows the resale prices: one refresh for all of the day's drops.
+    bool dropped = false;
+    for (int i = 1; i <= myCount; ++i) dropped = myMovies[i]->nextDay() || dropped;
+    if (dropped) updateMyList();
     runShowtimes();
     updateShowtimeChart();
 }
 
 void MovieManager::runShowtimes() {
     if (!game_.calendar().canOpenToday()) return;
-    for (int16_t s = 1; s <= 8; ++s)
+    for (int s = 1; s <= 8; ++s)
         if (showtimes[s].getMyMovie() > 0) showtimes[s].doBusiness();
 }
 
@@ -346,7 +352,7 @@ void MovieManager::updateBuyGrid() {
     std::vector<BuyGridRow> rows;
     if (buyCount > 0) {
         rows.push_back({"Movie Title", "Popularity", "Price"});
-        for (int16_t i = 1; i <= buyCount; ++i) {
+        for (int i = 1; i <= buyCount; ++i) {
             const Movie& film = *buyMovies[i];
             rows.push_back({film.getMyTitle(), digits(film.getMyPopularity()), formatMoney(film.getMyPrice())});
         }
@@ -357,7 +363,7 @@ void MovieManager::updateBuyGrid() {
 // The films take their places in the list at once (selling finds a film by
 // its place); the list itself is shown when the views are refreshed.
 void MovieManager::updateMyList() {
-    for (int16_t i = 1; i <= myCount; ++i) myMovies[i]->setMyListPos(static_cast<int16_t>(i - 1));
+    for (int i = 1; i <= myCount; ++i) myMovies[i]->setMyListPos(static_cast<int16_t>(i - 1));
     myListChanged_ = true;
 }
 
@@ -368,7 +374,7 @@ void MovieManager::refreshViews() {
 void MovieManager::showMyList() {
     myListChanged_ = false;
     std::vector<std::string> lines;
-    for (int16_t i = 1; i <= myCount; ++i) {
+    for (int i = 1; i <= myCount; ++i) {
         const Movie& film = *myMovies[i];
         std::string title = film.getMyTitle();
         if (title.size() > 30) title = title.substr(0, 25) + "...";
@@ -391,7 +397,7 @@ void MovieManager::updateShowtimeChart() {
     std::vector<ShowtimeChartRow> rows;
     double sold = 0;
     double income = 0;
-    for (int16_t s = 1; s <= 8; ++s) {
+    for (int s = 1; s <= 8; ++s) {
         const showtime& st = showtimes[s];
         const Movie* film = ownedMovie(st.getMyMovie());
         if (!film) {
@@ -412,7 +418,7 @@ void MovieManager::updateAdsGrid() {
     std::vector<AdsGridRow> rows;
     rows.push_back({"Showtime", "# of ads", "Daily income", "Loss to popularity"});
     double ads = 0, income = 0, loss = 0;
-    for (int16_t s = 1; s <= 8; ++s) {
+    for (int s = 1; s <= 8; ++s) {
         const showtime& st = showtimes[s];
         const double slotIncome = st.getAds() * t.showtimeadincome;
         const int16_t slotLoss = boxoffice::mul16(st.getAds(), t.showtimeadpop);
@@ -434,20 +440,21 @@ void MovieManager::saveSelf(LineWriter& out) {
     out.keyValue("ticketPriceStandard", plain(ticketPrice[kStandard]));
     out.keyValue("ticketPriceMatinee", plain(ticketPrice[kMatinee]));
     out.keyValue("ticketPriceSenior", plain(ticketPrice[kSenior]));
-    for (int16_t i = 1; i <= buyCount; ++i) buyMovies[i]->saveSelf(out, "buy");
-    for (int16_t i = 1; i <= myCount; ++i) myMovies[i]->saveSelf(out, "my");
+    for (int i = 1; i <= buyCount; ++i) buyMovies[i]->saveSelf(out, "buy");
+    for (int i = 1; i <= myCount; ++i) myMovies[i]->saveSelf(out, "my");
     out.line("</movies>");
 }
 
 namespace {
 
-// Reads one film block into a new film at the end of a list.
+// Appends a new film to a list and reads its block into it: a block that
+// fails half-way leaves the film with what was read.
 void readMovieInto(Game& game, LineReader& in, MovieManager::MovieList& list, int16_t& count) {
     if (count == INT16_MAX) throw LoadError("too many films");
     auto film = std::make_shared<Movie>(game);
-    film->loadSelf(in);
     list.push_back(film);
     ++count;
+    film->loadSelf(in);
 }
 
 }  // namespace
@@ -457,6 +464,17 @@ void MovieManager::loadSelf(LineReader& in) {
     buyCount = 0;
     myMovies.resize(1);
     myCount = 0;
+    try {
+        readMoviesSection(in);
+    } catch (...) {
+        // The load ends here; the window must still show the films read so far.
+        showLoadedMovies();
+        throw;
+    }
+    showLoadedMovies();
+}
+
+void MovieManager::readMoviesSection(LineReader& in) {
     while (!in.atEnd()) {
         const std::string line = in.readLine();
         const std::string lower = numbers::toLower(line);
@@ -476,14 +494,31 @@ void MovieManager::loadSelf(LineReader& in) {
         else if (key == "ticketpricematinee") ticketPrice[kMatinee] = numbers::leadingNumber(value);
         else if (key == "ticketpricesenior") ticketPrice[kSenior] = numbers::leadingNumber(value);
     }
+}
+
+void MovieManager::showLoadedMovies() {
+    emptySlotsOfLostFilms();
     updateBuyGrid();
     updateMyList();
-    for (int16_t kind = 0; kind <= 2; ++kind) updateTicketPrice(kind);
+    for (int kind = 0; kind <= 2; ++kind) updateTicketPrice(kind);
+}
+
+// The owned list was replaced under the slots: a slot whose film number names
+// no owned film any more has no film, so that every later save reads back.
+void MovieManager::emptySlotsOfLostFilms() {
+    bool emptied = false;
+    for (int s = 1; s <= 8; ++s) {
+        if (showtimes[s].getMyMovie() == 0 || ownedMovie(showtimes[s].getMyMovie())) continue;
+        showtimes[s].setMyMovie(0);
+        clearShowtimeRow(s);
+        emptied = true;
+    }
+    if (emptied) updateShowtimeChart();
 }
 
 void MovieManager::saveShowtimes(LineWriter& out) {
     out.line("<showtimes>");
-    for (int16_t s = 1; s <= 8; ++s) showtimes[s].saveSelf(out);
+    for (int s = 1; s <= 8; ++s) showtimes[s].saveSelf(out);
     out.line("</showtimes>");
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "boxoffice/BoxOfficeViews.h"
@@ -95,8 +96,13 @@ public:
 private:
     void showMyList();
     void addCatalogueFilm(const std::string& title);
-    bool titleTaken(const std::string& title) const;
+    // Lower-case titles of the films on offer and owned.
+    std::unordered_set<std::string> takenTitles() const;
     void stopSlot(int16_t x);
+    void readMoviesSection(LineReader& in);
+    // After a load of the films section, complete or not.
+    void showLoadedMovies();
+    void emptySlotsOfLostFilms();
     static ShowtimeChartRow clearedRow();
     // The last slot set up and counted in the ads total.
     int16_t lastSlot() const;

@@ -15,7 +15,7 @@ int16_t promoManager::points(int16_t i) const { return game_.tuning().promo[i]; 
 
 void promoManager::init() {
     promoNames = {"Nickel", "Paper", "Radio", "Billboard", "TV"};
-    for (int16_t i = 0; i <= 4; ++i) {
+    for (int i = 0; i <= 4; ++i) {
         cost[i] = game_.tuning().promoCost[i];
         const int16_t p = points(i);
         game_.promoView->setPointsLabel(i, "+" + std::to_string(p) + (p == 1 ? " Point" : " Points"));
@@ -25,14 +25,14 @@ void promoManager::init() {
 
 int16_t promoManager::getPromoLevel() {
     int16_t level = 0;
-    for (int16_t i = 0; i <= 4; ++i) level = add16(level, mul16(running[i], points(i)));
+    for (int i = 0; i <= 4; ++i) level = add16(level, mul16(running[i], points(i)));
     promoLevel = level;
     return level;
 }
 
 double promoManager::getPromoCost() const {
     double bill = 0;
-    for (int16_t i = 0; i <= 4; ++i) bill += running[i] * cost[i];
+    for (int i = 0; i <= 4; ++i) bill += running[i] * cost[i];
     return bill;
 }
 
@@ -83,7 +83,7 @@ void promoManager::inflate() {
 void promoManager::updateGrid() {
     PromoView& view = *game_.promoView;
     std::vector<std::string> rows = {"Promo\tPTS\t#\tPrice"};
-    for (int16_t i = 0; i <= 4; ++i) {
+    for (int i = 0; i <= 4; ++i) {
         view.setPriceLabel(i, numbers::formatMoney(cost[i]));
         const int16_t pts = mul16(running[i], points(i));
         const double daily = running[i] * cost[i];
@@ -99,7 +99,7 @@ void promoManager::updateGrid() {
 
 void promoManager::saveSelf(LineWriter& out) {
     out.line("<promotions>");
-    for (int16_t n = 0; n <= 4; ++n) {
+    for (int n = 0; n <= 4; ++n) {
         out.keyValue("running" + numbers::leadingBlank(n), std::to_string(running[n]));
         out.keyValue("cost" + numbers::leadingBlank(n), numbers::plain(cost[n]));
     }
@@ -108,7 +108,7 @@ void promoManager::saveSelf(LineWriter& out) {
 
 void promoManager::loadSelf(LineReader& in) {
     readLowerCaseKeyValues(in, [this](const std::string& key, const std::string& value) {
-        for (int16_t n = 0; n <= 4; ++n) {
+        for (int n = 0; n <= 4; ++n) {
             const std::string index = numbers::leadingBlank(n);
             if (key == "running" + index) running[n] = boxoffice::int16Field(value);
             else if (key == "cost" + index) cost[n] = numbers::leadingNumber(value);

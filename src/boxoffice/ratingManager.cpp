@@ -91,7 +91,7 @@ int16_t ratingManager::calcRating(const TuningValues& t, const RatingInputs& in)
 RatingInputs ratingManager::gatherInputs() {
     RatingInputs in;
     MovieManager& movies = game_.movies();
-    for (int16_t slot = 1; slot <= 8; ++slot) in.demandSum += movies.getDemand(slot);
+    for (int slot = 1; slot <= 8; ++slot) in.demandSum += movies.getDemand(slot);
     in.ads = movies.getTotalAds();
     in.arcadePopularity = game_.arcades().getAveragePopularity();
     in.arcadeMachines = game_.arcades().getMyGameCount();
@@ -113,7 +113,7 @@ int16_t ratingManager::calcRating() { return calcRating(game_.tuning(), gatherIn
 void ratingManager::init() {
     currentAverage = currentRating;
     resetHistoryBars();
-    for (int16_t i = 0; i <= 11; ++i) drawHistoryBar(i, "0");
+    for (int i = 0; i <= 11; ++i) drawHistoryBar(i, "0");
 }
 
 void ratingManager::nextDay() {
@@ -155,7 +155,7 @@ void ratingManager::drawHistoryBar(int16_t i, const std::string& text) {
 }
 
 void ratingManager::drawAllHistoryBars() {
-    for (int16_t i = 0; i <= 11; ++i) drawHistoryBar(i, std::to_string(history[i]));
+    for (int i = 0; i <= 11; ++i) drawHistoryBar(i, std::to_string(history[i]));
 }
 
 // ---- saved game ----

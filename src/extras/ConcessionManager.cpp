@@ -24,12 +24,12 @@ void skipBlock(LineReader& in) {
 ConcessionManager::ConcessionManager(Game& game)
     : concessions{Concession(game), Concession(game), Concession(game), Concession(game), Concession(game)},
       game_(game) {
-    for (int16_t i = 0; i < kItems; ++i) concessions[i].num = i;
+    for (int i = 0; i < kItems; ++i) concessions[i].num = i;
 }
 
 void ConcessionManager::init() {
     const math& tuning = game_.tuning();
-    for (int16_t i = 0; i < kItems; ++i) {
+    for (int i = 0; i < kItems; ++i) {
         concessions[i].init(i, tuning.concessName[i], tuning.concessQualInit[i], tuning.concessPrice[i],
                             tuning.concessCost[i], tuning.concessBuy[i]);
     }
@@ -58,7 +58,7 @@ void ConcessionManager::sellConcessions(int16_t& customers) {
     const double share = customers * static_cast<double>(game_.tuning().percentconcessions) / 100;
     const int16_t buyers = numbers::saturateInt16(share);
     if (buyers < 1) return;
-    for (int16_t buyer = 1; buyer <= buyers; ++buyer)
+    for (int buyer = 1; buyer <= buyers; ++buyer)
         for (Concession& item : concessions) item.sell_consider();
     updateListings();
 }
@@ -69,7 +69,7 @@ int16_t ConcessionManager::getQualityRating() const {
         if (item.quality == 1) score += 50;
         else if (item.quality == 2) score += 100;
     }
-    return static_cast<int16_t>(std::floor(score / 5.0));
+    return numbers::saturate<int16_t>(std::floor(score / 5.0));
 }
 
 void ConcessionManager::setQuality(int16_t item, int16_t q) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <numeric>
 
 #include "frame/Game.h"
 #include "frame/Numbers.h"
@@ -50,47 +51,64 @@ void arcadeManager::loadGames() {
 void arcadeManager::releaseGames() {
     if (!buyGames_.empty()) trimBuyList();
     const int16_t wanted = game_.tuning().arcadenewgamespermonth;
+    std::unordered_set<int16_t> taken = takenNums();
     int released = 0, attempts = 0;
     while (released < wanted) {
         if (++attempts > 1000) break;
-        if (releaseGame()) ++released;
+        if (releaseGame(taken)) ++released;
     }
     updateBuyGrid();
 }
 
-bool arcadeManager::isTaken(int16_t originalNum) const {
+// The catalogue numbers of the games owned or on offer: none is drawn again.
+std::unordered_set<int16_t> arcadeManager::takenNums() const {
+    std::unordered_set<int16_t> taken;
     for (const auto& list : {&myGames_, &buyGames_})
-        for (const auto& game : *list)
-            if (game->getOriginalNum() == originalNum) return true;
-    return false;
+        for (const auto& game : *list) taken.insert(game->getOriginalNum());
+    return taken;
 }
 
-bool arcadeManager::releaseGame() {
+bool arcadeManager::releaseGame(std::unordered_set<int16_t>& taken) {
     const double pick = std::floor(gameDatabase_.size() * game_.random().next() + 1);
     // An empty catalogue offers nothing.
     if (pick < 1 || pick > static_cast<double>(gameDatabase_.size())) return false;
     if (buyGames_.size() >= kMaxCount) return false;
-    const auto& game = gameDatabase_[static_cast<std::size_t>(pick) - 1];
-    if (isTaken(static_cast<int16_t>(pick))) return false;
+    const int16_t num = numbers::saturate<int16_t>(pick);
+    const auto& game = gameDatabase_[static_cast<std::size_t>(num) - 1];
+    if (!taken.insert(num).second) return false;
     buyGames_.push_back(game);
     game->setNum(static_cast<int16_t>(buyGames_.size()));
     return true;
 }
 
+// Takes the least popular games off the list until the month's new games fit,
+// the first listed going first among equals: one pass, however long the list.
 void arcadeManager::trimBuyList() {
     const math& tuning = game_.tuning();
-    while (!buyGames_.empty() &&
-           static_cast<int>(buyGames_.size()) + tuning.arcadenewgamespermonth > tuning.arcademaxgamesonbuylist) {
-        std::size_t lowest = 0;
-        for (std::size_t i = 1; i < buyGames_.size(); ++i)
-            if (buyGames_[i]->getPop() < buyGames_[lowest]->getPop()) lowest = i;
-        removeFromBuyList(static_cast<int16_t>(lowest + 1));
-    }
+    const long long excess = static_cast<long long>(buyGames_.size()) + tuning.arcadenewgamespermonth -
+                             tuning.arcademaxgamesonbuylist;
+    if (excess <= 0) return;
+    const std::size_t leaving = std::min(buyGames_.size(), static_cast<std::size_t>(excess));
+    std::vector<std::size_t> order(buyGames_.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(),
+                     [this](std::size_t a, std::size_t b) { return buyGames_[a]->getPop() < buyGames_[b]->getPop(); });
+    std::vector<bool> gone(buyGames_.size());
+    for (std::size_t k = 0; k < leaving; ++k) gone[order[k]] = true;
+    GameList kept;
+    for (std::size_t i = 0; i < buyGames_.size(); ++i)
+        if (!gone[i]) kept.push_back(buyGames_[i]);
+    buyGames_ = std::move(kept);
+    renumberBuyList();
 }
 
 void arcadeManager::removeFromBuyList(int16_t index) {
     if (index >= 1 && static_cast<std::size_t>(index) <= buyGames_.size())
         buyGames_.erase(buyGames_.begin() + (index - 1));
+    renumberBuyList();
+}
+
+void arcadeManager::renumberBuyList() {
     for (std::size_t i = 0; i < buyGames_.size(); ++i) buyGames_[i]->setNum(static_cast<int16_t>(i + 1));
     updateBuyGrid();
 }
@@ -164,7 +182,7 @@ int16_t arcadeManager::getAveragePopularity() const {
     if (myGames_.empty()) return 0;
     int16_t sum = 0;
     for (const auto& machine : myGames_) sum = numbers::saturateInt16(static_cast<double>(sum) + machine->getPop());
-    return static_cast<int16_t>(std::floor(static_cast<double>(sum) / static_cast<double>(myGames_.size())));
+    return numbers::saturate<int16_t>(std::floor(static_cast<double>(sum) / static_cast<double>(myGames_.size())));
 }
 
 void arcadeManager::playGames(int16_t& customers) {
@@ -174,7 +192,7 @@ void arcadeManager::playGames(int16_t& customers) {
     customers = players;
     if (players < 1) return;
     int16_t playsSoFar = 0;
-    for (int16_t player = 1; player <= players; ++player)
+    for (int player = 1; player <= players; ++player)
         for (const auto& machine : myGames_)
             if (machine->play(playsSoFar)) playsSoFar = numbers::saturateInt16(playsSoFar + 1.0);
 }
@@ -263,6 +281,10 @@ void arcadeManager::saveSelf(LineWriter& out) {
     out.line("</arcades>");
 }
 
+void arcadeManager::checkRoomFor(const GameList& list) {
+    if (list.size() >= kMaxCount) throw LoadError("more arcade games than a 16-bit count holds");
+}
+
 void arcadeManager::loadSelf(LineReader& in) {
     buyGames_.clear();
     for (const auto& machine : myGames_) machine->unloadSelf();
@@ -270,15 +292,15 @@ void arcadeManager::loadSelf(LineReader& in) {
     while (!in.atEnd()) {
         const std::string line = numbers::toLower(in.readLine());
         if (line == "</arcades>") break;
-        if (buyGames_.size() >= kMaxCount || myGames_.size() >= kMaxCount)
-            throw LoadError("more arcade games than a 16-bit count holds");
         if (line == "<arcade_buy>") {
+            checkRoomFor(buyGames_);
             auto game = std::make_shared<arcade>(game_);
             buyGames_.push_back(game);
             game->loadSelf(in);
         } else if (line == "<arcade_my>") {
             // Taken into the room only once its record has been read, so that
             // a broken file never leaves a machine without its cabinet.
+            checkRoomFor(myGames_);
             auto machine = std::make_shared<arcade>(game_);
             machine->loadSelf(in);
             myGames_.push_back(machine);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "extras/ExtrasViews.h"
@@ -36,7 +37,6 @@ public:
 
     void loadGames();
     void releaseGames();
-    bool releaseGame();
     void trimBuyList();
     void removeFromBuyList(int16_t index);
     void removeFromMyList(int16_t index);
@@ -78,7 +78,12 @@ private:
     static constexpr std::size_t kMaxCount = 32767;
 
     arcade* owned(int16_t index);
-    bool isTaken(int16_t originalNum) const;
+    std::unordered_set<int16_t> takenNums() const;
+    // One draw from the catalogue; `taken` gains the game it adds.
+    bool releaseGame(std::unordered_set<int16_t>& taken);
+    void renumberBuyList();
+    // A saved game whose list is already full ends the load.
+    static void checkRoomFor(const GameList& list);
 
     Game& game_;
     GameList gameDatabase_;

@@ -113,7 +113,7 @@ void Calendar::nextYear() {
 }
 
 bool Calendar::canOpenToday() {
-    for (int16_t position = 1; position <= 7; ++position) {
+    for (int position = 1; position <= 7; ++position) {
         if (clients_->positionHolder(position) < 1) {
             game_.log().logMessage("Cannot do business today: Not all employee positions are filled", 7);
             int16_t speed = -1;

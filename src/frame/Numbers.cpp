@@ -288,10 +288,7 @@ int32_t toInt32Rounded(double value) {
     return static_cast<int32_t>(rounded);
 }
 
-int16_t detail::roundAndSaturateInt16(double value) {
-    if (std::isnan(value)) return 0;
-    return static_cast<int16_t>(std::clamp(roundHalfEven(value), -32768.0, 32767.0));
-}
+int16_t detail::roundAndSaturateInt16(double value) { return saturate<int16_t>(roundHalfEven(value)); }
 
 std::optional<double> strictNumber(std::string_view text) {
     const auto first = text.find_first_not_of(" \t");

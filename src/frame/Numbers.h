@@ -3,7 +3,9 @@
 // through these rules, so they must behave identically everywhere.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -41,14 +43,29 @@ int16_t toInt16Floored(double value);
 // Rounded half to even into 32 bits; throws RangeError when out of range.
 int32_t toInt32Rounded(double value);
 
+// A computed number into an integer: cut towards zero as a conversion cuts,
+// held at the integer's limits, and NaN taken as 0. Every conversion of a
+// computed double to an integer goes through here, so that no number a file
+// can hold makes one fail; where a rule rounds, round first.
+template <class Int>
+Int saturate(double value) {
+    constexpr double lowest = static_cast<double>(std::numeric_limits<Int>::min());
+    constexpr double highest = static_cast<double>(std::numeric_limits<Int>::max());
+    if (std::isnan(value)) return 0;
+    if (value <= lowest) return std::numeric_limits<Int>::min();
+    if (value >= highest) return std::numeric_limits<Int>::max();
+    return static_cast<Int>(value);
+}
+
 namespace detail {
 int16_t roundAndSaturateInt16(double value);
 }  // namespace detail
 
 // The same conversions, saturating at the 16-bit limits instead of throwing:
-// for results during play that tuning values could push out of range. Most
-// values are whole already (counts, floors, sums of whole numbers) and need
-// no rounding; the per-customer rules saturate thousands a day.
+// for results during play that tuning values could push out of range.
+// Rounded half to even first. Most values are whole already (counts, floors,
+// sums of whole numbers) and need no rounding; the per-customer rules
+// saturate thousands a day.
 inline int16_t saturateInt16(double value) {
     if (value >= -32768.0 && value <= 32767.0) {
         const auto whole = static_cast<int16_t>(value);

@@ -1,8 +1,8 @@
 #include "frame/Ports.h"
 
-#include <algorithm>
 #include <cmath>
-#include <limits>
+
+#include "frame/Numbers.h"
 
 namespace kestrava {
 
@@ -13,8 +13,7 @@ int drawInt(Random& random, int n) {
     const double drawn = std::floor(scaled);
     // Only a misbehaving source could leave the int range; never convert out of it.
     if (std::isnan(drawn)) return 1;
-    return static_cast<int>(std::clamp(drawn, static_cast<double>(std::numeric_limits<int>::min()),
-                                       static_cast<double>(std::numeric_limits<int>::max())));
+    return numbers::saturate<int>(drawn);
 }
 
 // splitmix64 spreads one seed over the four words (never all zero).

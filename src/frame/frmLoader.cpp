@@ -58,11 +58,13 @@ frmLoader::frmLoader(Game& game, QWidget* parent)
     lstGoals = ui::named(new QListWidget(this), "lstGoals");
     ui::paint(lstGoals, 0x404040, 0xFFFF80);
     place(lstGoals, 360, 4800, 1995, 1230);
+    // Any change of the selection chooses its goal, the arrow keys included; a
+    // click on the goal already chosen chooses it again.
+    connect(lstGoals, &QListWidget::itemSelectionChanged, this, [this] { chooseGoal(selectedRow()); });
     connect(lstGoals, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        game_.soundBoard().playClick();
-        clickedGoal_ = static_cast<int16_t>(lstGoals->row(item));
-        game_.goals().selectGoal(clickedGoal_);
+        if (lstGoals->row(item) == selectedBeforePress_) chooseGoal(selectedBeforePress_);
     });
+    lstGoals->viewport()->installEventFilter(this);
 
     lbcStart = ui::named(new LabelButton("Play !", this, LabelButton::Press::AnyButton), "lbcStart");
     // Black from its first press on, dark grey until then.
@@ -73,6 +75,24 @@ frmLoader::frmLoader(Game& game, QWidget* parent)
     });
     place(lbcStart, 360, 6120, 1995, 255);
     lbcStart->setAction([this] { play(); });
+}
+
+int frmLoader::selectedRow() const {
+    const auto selected = lstGoals->selectedItems();
+    return selected.isEmpty() ? -1 : lstGoals->row(selected.first());
+}
+
+void frmLoader::chooseGoal(int row) {
+    if (row < 0) return;  // the list was emptied
+    game_.soundBoard().playClick();
+    chosenGoal_ = static_cast<int16_t>(row);
+    game_.goals().selectGoal(chosenGoal_);
+}
+
+bool frmLoader::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lstGoals->viewport() && event->type() == QEvent::MouseButtonPress)
+        selectedBeforePress_ = selectedRow();
+    return QWidget::eventFilter(watched, event);
 }
 
 void frmLoader::setVersionCaption(const std::string& caption) { lbcVer->setText(ui::qs(caption)); }
@@ -87,7 +107,7 @@ void frmLoader::showChanges() { sLog(kChanges); }
 
 void frmLoader::clearGoals() {
     lstGoals->clear();
-    clickedGoal_ = -1;
+    chosenGoal_ = -1;
 }
 
 void frmLoader::addGoal(const std::string& name) { lstGoals->addItem(ui::qs(name)); }
@@ -98,7 +118,7 @@ void frmLoader::showStatus(const std::string& text) {
 }
 
 void frmLoader::play() {
-    game_.goals().setInitValues(clickedGoal_);
+    game_.goals().setInitValues(chosenGoal_);
     if (main_ && !main_->isVisible()) {
         sLog("bringing up main form");
         main_->show();

@@ -37,8 +37,8 @@ public:
 
     // The window whose visibility tells a first "Play !" from a later one.
     void setMainWindow(QWidget* main) { main_ = main; }
-    // The list position "Play !" applies: the clicked entry, -1 before any click.
-    int16_t selectedGoal() const { return clickedGoal_; }
+    // The list position "Play !" applies: the entry selected last, -1 before any.
+    int16_t selectedGoal() const { return chosenGoal_; }
     // The goal chooser: shown modally, returns when the window hides.
     void showModal();
 
@@ -50,6 +50,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Notes the goal list's selection before a press of the mouse changes it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     // Closed from outside, the window does what its "X" does.
     void closeEvent(QCloseEvent* event) override;
@@ -57,11 +59,15 @@ protected:
 private:
     void play();
     void exit();
+    int selectedRow() const;
+    // The click sound, and the goal of list position row becomes the current one.
+    void chooseGoal(int row);
 
     Game& game_;
     QWidget* main_ = nullptr;
     QPixmap background_;
-    int16_t clickedGoal_ = -1;  // no goal clicked yet
+    int16_t chosenGoal_ = -1;  // no goal chosen yet
+    int selectedBeforePress_ = -1;
     QEventLoop* chooser_ = nullptr;
 };
 

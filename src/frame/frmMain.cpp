@@ -3,6 +3,8 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QMouseEvent>
+#include <QMoveEvent>
+#include <QShowEvent>
 
 #include "frame/Game.h"
 #include "frame/frmLog.h"
@@ -23,6 +25,8 @@ namespace {
 
 constexpr const char* kModeCaptions[8] = {"Promos", "Employees", "Movies", "Arcade",
                                           "Concessions", "Loans", "Graph", "Building"};
+// Each mode button as wide as its caption needs, the row filling the frame.
+constexpr int kModeWidths[8] = {840, 900, 780, 780, 1080, 720, 720, 840};
 constexpr const char* kDays[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 constexpr const char* kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                      "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
@@ -32,12 +36,17 @@ constexpr const char* kSummaryCaptions[13] = {
     "Concession Income:  ", "Funds: ", "Promotions:  ", "Labor Costs:  ", "Movie Purchases:  ",
     "Arcades:  ", "Concession:  ", "Loan Payment:  "};
 
-// Day strip and speed images, in twips inside the summary panel.
-// The strip sits under the rating bar; the marker stands just under today's
+// Rating bar, day strip and speed images, in twips inside the summary panel.
+// The rating caption stands inside the frame, below its title and border;
+// the strip sits under the rating bar; the marker stands just under today's
 // (tall) label, inside the collapsed panel, so its week arrows stay readable.
-constexpr int kDayLeft = 2700, kDayStep = 420, kDayWidth = 400, kDayTop = 705;
-constexpr int kMarkerTop = kDayTop + Calendar::kTodayHeight, kMarkerHeight = 180;
-constexpr int kRatingTop = 435;
+constexpr int kRatingCaptionTop = 285, kRatingCaptionHeight = 195;
+constexpr int kRatingTop = kRatingCaptionTop + kRatingCaptionHeight;
+constexpr int kDayLeft = 2700, kDayStep = 420, kDayWidth = 400, kDayTop = kRatingTop + 255 + 15;
+constexpr int kMarkerTop = kDayTop + Calendar::kTodayHeight, kMarkerHeight = 135;
+// The money rows shown in both states: their figures reach up to the rating
+// bar, room for "-$99,999,999.99".
+constexpr int kMoneyCaptionWidth = 1140, kMoneyValueWidth = 1380;
 constexpr int kSpeedLeft = 5820, kSpeedStep = 285, kSpeedSize = 240;
 // Rating history: twelve columns of 315 twips every 360, from 2100 to 2835.
 constexpr int kHistoryLeft = 60, kHistoryStep = 360, kHistoryWidth = 315;
@@ -127,15 +136,15 @@ void frmMain::buildSummary() {
     frameSummary = named(new QGroupBox("Monthly Summary", this), "frameSummary");
     place(frameSummary, 60, kSummaryTop, 6975, kCollapsedHeight);
 
-    lblIncome = moneyRow(0, "lblIncome", 120, 240, 1200);
-    lblSpent = moneyRow(1, "lblSpent", 120, 480, 1200);
-    lblProfit = moneyRow(2, "lblProfit", 120, 720, 1200);
-    lblMyFunds = moneyRow(6, "lblMyFunds", 120, 960, 1200);
+    lblIncome = moneyRow(0, "lblIncome", 120, 240, kMoneyCaptionWidth, kMoneyValueWidth);
+    lblSpent = moneyRow(1, "lblSpent", 120, 480, kMoneyCaptionWidth, kMoneyValueWidth);
+    lblProfit = moneyRow(2, "lblProfit", 120, 720, kMoneyCaptionWidth, kMoneyValueWidth);
+    lblMyFunds = moneyRow(6, "lblMyFunds", 120, 960, kMoneyCaptionWidth, kMoneyValueWidth);
 
     auto* rating = new QLabel("Theater Rating", frameSummary);
     rating->setAlignment(Qt::AlignCenter);
     ui::paintText(rating, 0xFFFFC0);
-    place(rating, 2700, 180, 4275, 255);
+    place(rating, 2700, kRatingCaptionTop, 4275, kRatingCaptionHeight);
     lblRatingBack = named(new QLabel(frameSummary), "lblRatingBack");
     lblRatingBack->setFrameStyle(QFrame::Box | QFrame::Plain);
     ui::paint(lblRatingBack, 0x80000005, 0x80000008);
@@ -234,6 +243,7 @@ void frmMain::buildSummary() {
 void frmMain::buildModes() {
     frameModes = named(new QGroupBox("Mode Selector", this), "frameModes");
     place(frameModes, 60, kSummaryTop + kCollapsedHeight + 45, 6975, kModesHeight);
+    int left = 60;
     for (int mode = 0; mode < 8; ++mode) {
         auto* button = named(new LabelButton(kModeCaptions[mode], frameModes, LabelButton::Press::LeftOnly), "lbcMode", mode);
         button->setClickSound([this] { game_.soundBoard().playClick(); });
@@ -241,7 +251,8 @@ void frmMain::buildModes() {
         QFont small = button->font();
         small.setPointSizeF(small.pointSizeF() * 0.9);
         button->setFont(small);
-        place(button, 60 + mode * 860, 240, 840, 255);
+        place(button, left, 240, kModeWidths[mode], 255);
+        left += kModeWidths[mode] + 20;
         lbcMode[static_cast<std::size_t>(mode)] = button;
     }
 }
@@ -316,6 +327,16 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
     }
     if (type == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton) drag_.release();
     return true;
+}
+
+void frmMain::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    alignForm();
+}
+
+void frmMain::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    if (isVisible()) alignForm();
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {

@@ -92,6 +92,10 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Wherever the main window first appears, or the desktop moves it, the
+    // current mode's window stays docked under it.
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     // The window has no close button of its own; a close from outside asks like "X".
     void closeEvent(QCloseEvent* event) override;
 

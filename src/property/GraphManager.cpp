@@ -46,7 +46,7 @@ void GraphManager::calcScale(Drawing& drawing) {
     const double funds = ledger.getFunds();
     low = 999999999;
     high = 1;
-    for (int16_t month = 0; month <= 11; ++month) {
+    for (int month = 0; month <= 11; ++month) {
         const double stored = ledger.getHistFunds(month);
         if (stored > 0 && stored < low) low = stored;
         if (stored > high) high = stored;
@@ -102,7 +102,7 @@ void GraphManager::plotPoint(int slot, Drawing& drawing) {
     double y = kPictureHeight;
     for (int step = 0; step <= percent && step <= 100; ++step) y -= kPictureHeight / 100.0;
     pointX[slot] = static_cast<int16_t>(x);
-    pointY[slot] = static_cast<int16_t>(std::floor(y));
+    pointY[slot] = numbers::saturate<int16_t>(std::floor(y));
     const int py = pointY[slot];
     drawing.line(x - 50, py - 50, x + 50, py + 50);
     drawing.line(x + 50, py - 50, x - 50, py + 50);

@@ -206,18 +206,24 @@ void buildingManager::saveSelf(LineWriter& out) {
 }
 
 void buildingManager::loadSelf(LineReader& in) {
-    readLowerCaseKeyValues(in, [this](const std::string& key, const std::string& value) {
-        const double number = numbers::leadingNumber(value);
-        if (key == "condition") condition = numbers::toInt16Rounded(number);
-        else if (key == "repaircost") repairCost = numbers::toInt16Rounded(number);
-        else if (key == "monthswithoutpayingrent") monthsWithoutPayingRent = numbers::toInt16Rounded(number);
-        else if (key == "seating") seating = numbers::toInt16Rounded(number);
-        else if (key == "renovatecost") renovateCost = number;
-        else if (key == "rent") rent = number;
-        else if (key == "totalrentpaid") totalRentPaid = number;
-        else if (key == "remodelcost") remodelcost = number;
-        else if (key == "iambroken") IamBroken = number == 1;
-    });
+    try {
+        readLowerCaseKeyValues(in, [this](const std::string& key, const std::string& value) {
+            const double number = numbers::leadingNumber(value);
+            if (key == "condition") condition = numbers::toInt16Rounded(number);
+            else if (key == "repaircost") repairCost = numbers::toInt16Rounded(number);
+            else if (key == "monthswithoutpayingrent") monthsWithoutPayingRent = numbers::toInt16Rounded(number);
+            else if (key == "seating") seating = numbers::toInt16Rounded(number);
+            else if (key == "renovatecost") renovateCost = number;
+            else if (key == "rent") rent = number;
+            else if (key == "totalrentpaid") totalRentPaid = number;
+            else if (key == "remodelcost") remodelcost = number;
+            else if (key == "iambroken") IamBroken = number == 1;
+        });
+    } catch (...) {
+        // The load ends here; the prices must still follow the condition read.
+        refresh();
+        throw;
+    }
     refresh();
     if (IamBroken) breakDown();
     refresh();

@@ -17,10 +17,6 @@ namespace {
 
 double round2(double value) { return numbers::roundHalfEven(value * 100) / 100; }
 
-// Floating-point leftovers of the principal parts: less than half a cent
-// still owed is nothing owed, or the loan would charge one payment too many.
-constexpr double kPaidOff = 0.005;
-
 }  // namespace
 
 void loanManager::init() {
@@ -63,7 +59,7 @@ int16_t loanManager::boundedPayPlan() {
     double bounded = typed;
     if (bounded > tuning.loanpaymentsmax) bounded = tuning.loanpaymentsmax;
     if (bounded < lowest) bounded = lowest;
-    const int16_t plan = static_cast<int16_t>(bounded);
+    const int16_t plan = numbers::saturate<int16_t>(bounded);
     if (bounded != typed) view.setProposedPayPlanText(numbers::digitsOnly(std::to_string(plan)));
     return plan;
 }
@@ -132,7 +128,10 @@ void loanManager::makePayment() {
         missedPayments = 0;
         raiseCreditScore(loanAmount);
         balance = balance - principalPart;
-        if (balance < kPaidOff) clearLoan();
+        // Floating-point leftovers of the principal parts: less than half a
+        // part still owed is nothing owed, or the loan would charge one
+        // payment too many. The planned payments always leave more.
+        if (balance < principalPart / 2) clearLoan();
         else refreshCurrent();
     } else {
         missPayment(loanAmount);
@@ -239,10 +238,12 @@ void loanManager::saveSelf(LineWriter& out) {
 }
 
 void loanManager::loadSelf(LineReader& in) {
+    // The rate and the score are kept as written: a new game's rate and a
+    // goal's score are not whole cents, and must not change across a reload.
     readLowerCaseKeyValues(in, [this](const std::string& key, const std::string& value) {
         const double number = numbers::leadingNumber(value);
-        if (key == "interestrate") interestRate = round2(number);
-        else if (key == "creditscore") creditScore = round2(number);
+        if (key == "interestrate") interestRate = number;
+        else if (key == "creditscore") creditScore = number;
         else if (key == "payplan") payPlan = numbers::toInt16Rounded(number);
         else if (key == "balance") balance = number;
         else if (key == "paymentsremaining") paymentsRemaining = number;

@@ -57,7 +57,7 @@ void employeeManager::setupPositions() {
     EmployeesView& view = *game_.employeesView;
     view.clearPositionList();
     view.addPositionEntry("0-None");
-    for (int16_t p = 1; p <= kPositions; ++p) {
+    for (int p = 1; p <= kPositions; ++p) {
         positions[p].setMyNum(p);
         positions[p].setWage(game_.tuning().empPosition[p]);
         captions_[p] = positionName(p);
@@ -159,16 +159,10 @@ int16_t employeeManager::removeCandidate(int16_t i) {
 void employeeManager::nextDay() {
     newCandidates();
 
-    // A quitter leaves the list at once; the one who moves into his place
-    // has no day of his own today.
-    const int16_t count = numEmps;
-    for (int i = 1; i <= count && i <= numEmps; ++i) {
-        const Person person = employees[i];  // keeps a quitter alive through his own removal
-        person->nextDay();
-    }
+    staffDays();
 
     if (game_.calendar().canOpenToday()) {
-        for (int16_t p = 1; p <= kPositions; ++p) {
+        for (int p = 1; p <= kPositions; ++p) {
             int16_t e = positions[p].getMyEmployee();
             if (!present(e)) continue;
             if (employees[e]->amIsick()) e = findFillIn(p, e);
@@ -178,6 +172,39 @@ void employeeManager::nextDay() {
 
     fillVacancies();
     updatePositionChart();
+}
+
+// Every employee's day, in staff order. A quitter leaves at once, so the one
+// who moves into his place has no day of his own today. His record leaves the
+// list together with the day's other quitters once all have had their turn:
+// nothing in an employee's day reads another's place, and rebuilding the list
+// for each quitter would cost a pass over the whole staff every time.
+void employeeManager::staffDays() {
+    DayLeavers leavers;
+    leavers.marked.assign(static_cast<std::size_t>(numEmps) + 1, false);
+    dayLeavers_ = &leavers;
+    for (int i = 1; i + leavers.count <= numEmps; ++i) {
+        const Person person = employees[i + leavers.count];
+        person->nextDay();
+    }
+    dayLeavers_ = nullptr;
+    if (leavers.count == 0) return;
+    std::vector<Person> kept(1);
+    for (int place = 1; place <= numEmps; ++place)
+        if (!leavers.marked[place]) kept.push_back(employees[place]);
+    employees = std::move(kept);
+    renumberStaff();
+}
+
+// A quitter during the day's turns: i is his place before the day began.
+void employeeManager::leaveAfterTheDay(int16_t i, const std::string& reason) {
+    DayLeavers& leavers = *dayLeavers_;
+    EmployeesView& view = *game_.employeesView;
+    if (view.shownEmployee() == i - leavers.count) view.hideDetails();
+    if (!present(i) || leavers.marked[i]) return;
+    leave(*employees[i], reason);
+    leavers.marked[i] = true;
+    ++leavers.count;
 }
 
 template <class Test>
@@ -216,7 +243,7 @@ int16_t employeeManager::findFillIn(int16_t p, int16_t e) {
 }
 
 void employeeManager::fillVacancies() {
-    for (int16_t p = 1; p <= kPositions; ++p)
+    for (int p = 1; p <= kPositions; ++p)
         if (positions[p].getMyEmployee() == 0) fillPosition(p);
 }
 
@@ -246,7 +273,7 @@ void employeeManager::nextMonth() {
     if (monthsSinceRaise < m.empraisemonths) return;
     minWage += m.empraisemin;
     monthsSinceRaise = 0;
-    for (int16_t p = 1; p <= kPositions; ++p) positions[p].setWage(positions[p].getWage() + m.empraisemin);
+    for (int p = 1; p <= kPositions; ++p) positions[p].setWage(positions[p].getWage() + m.empraisemin);
     game_.log().logMessage("Wages just went up another " + numbers::formatMoney(m.empraisemin), 0);
 }
 
@@ -255,6 +282,12 @@ void employeeManager::nextMonth() {
 void employeeManager::hireEmployee(int16_t i) {
     if (numCandidates == 0 || i < 1 || i > numCandidates || numEmps == INT16_MAX) return;
     const Person person = candidates[i];
+    // The day's draw does not look at the staff: the same record twice on the
+    // staff would give one of his places to a position he does not hold.
+    if (std::find(employees.begin() + 1, employees.end(), person) != employees.end()) {
+        game_.log().logMessage(person->getMyName() + " is already a member of the team.", 0);
+        return;
+    }
     if (!game_.finances().spend(person->getMyTrainingCost(), "labor")) {
         game_.log().logMessage(
             "You cannot afford to train this employee!  You need to take out a loan if you want to stay in business!!",
@@ -282,22 +315,33 @@ void employeeManager::fireEmployee(int16_t i) {
 }
 
 void employeeManager::removeEmployee(int16_t i, const std::string& reason) {
+    if (dayLeavers_) {
+        leaveAfterTheDay(i, reason);
+        return;
+    }
     EmployeesView& view = *game_.employeesView;
     if (view.shownEmployee() == i) view.hideDetails();
 
     std::vector<Person> kept(1);
     for (int place = 1; place <= numEmps; ++place) {
-        const Person& person = employees[place];
-        if (place != i) {
-            kept.push_back(person);
-            continue;
-        }
-        if (!reason.empty()) game_.log().logMessage(person->getMyName() + " " + reason, 0);
-        // A one-day fill-in does not hold the position he works: its holder stays.
-        const int16_t job = person->getMyJob();
-        if (!person->fillingin && job >= 0 && job <= kPositions) positions[job].setMyEmployee(0);
+        if (place != i) kept.push_back(employees[place]);
+        else leave(*employees[place], reason);
     }
     employees = std::move(kept);
+    renumberStaff();
+}
+
+// What leaving changes at once: the log line and the position he held.
+void employeeManager::leave(const employee& person, const std::string& reason) {
+    if (!reason.empty()) game_.log().logMessage(person.getMyName() + " " + reason, 0);
+    // A one-day fill-in does not hold the position he works: its holder stays.
+    const int16_t job = person.getMyJob();
+    if (!person.fillingin && job >= 0 && job <= kPositions) positions[job].setMyEmployee(0);
+}
+
+// After the list was rebuilt: places, holders and the window.
+void employeeManager::renumberStaff() {
+    EmployeesView& view = *game_.employeesView;
     numEmps = static_cast<int16_t>(employees.size() - 1);
     for (int place = 1; place <= numEmps; ++place) {
         employees[place]->setMyNum(static_cast<int16_t>(place));
@@ -327,7 +371,7 @@ void employeeManager::assignPosition(int16_t e, int16_t p) {
         if (present(holder)) employees[holder]->setMyJob(0, false);
     }
     person->setMyJob(0, false);
-    for (int16_t q = 1; q <= kPositions; ++q)
+    for (int q = 1; q <= kPositions; ++q)
         if (positions[q].getMyEmployee() == e) positions[q].setMyEmployee(0);
     positions[p].setMyEmployee(e);
     person->setMyJob(p, false);
@@ -400,7 +444,7 @@ PositionChart employeeManager::positionChart() const {
     PositionChart chart;
     double wages = 0, paidTotal = 0;
     int sick = 0;
-    for (int16_t p = 1; p <= kPositions; ++p) {
+    for (int p = 1; p <= kPositions; ++p) {
         chart.rows[p - 1] = chartRow(p);
         wages += positions[p].getWage();  // vacant or not
         const int16_t h = positions[p].getMyEmployee();
@@ -499,7 +543,7 @@ EmployeeDetails employeeManager::details(const employee& person) const {
 
 void employeeManager::savePositions(LineWriter& out) {
     out.line("<positions>");
-    for (int16_t p = 1; p <= kPositions; ++p) positions[p].saveSelf(out);
+    for (int p = 1; p <= kPositions; ++p) positions[p].saveSelf(out);
     out.line("</positions>");
 }
 
@@ -527,8 +571,19 @@ void employeeManager::saveEmployees(LineWriter& out) {
     out.line("</emps>");
 }
 
+// What removing every employee in turn from the first place leaves, without a
+// word, in one pass: the work of each removal grows with the staff.
+void employeeManager::clearStaff() {
+    if (numEmps == 0) return;
+    EmployeesView& view = *game_.employeesView;
+    if (view.shownEmployee() == 1) view.hideDetails();
+    for (int place = 1; place <= numEmps; ++place) leave(*employees[place], "");
+    employees.resize(1);
+    renumberStaff();
+}
+
 void employeeManager::loadEmployees(LineReader& in) {
-    while (numEmps > 0) removeEmployee(1, "");
+    clearStaff();
     monthsSinceRaise = 0;
     minWage = game_.tuning().minwage;
     try {
@@ -579,22 +634,22 @@ void employeeManager::setPositionHolder(int16_t p, int16_t e) {
 
 double employeeManager::getAverageWage() const {
     double sum = 0;
-    for (int16_t p = 1; p <= kPositions; ++p) sum += positions[p].getWage();
+    for (int p = 1; p <= kPositions; ++p) sum += positions[p].getWage();
     return sum / kPositions;
 }
 
 int16_t employeeManager::getAverageAnger() const {
     int sum = 0;
-    for (int16_t p = 1; p <= kPositions; ++p) {
+    for (int p = 1; p <= kPositions; ++p) {
         const int16_t h = positions[p].getMyEmployee();
         sum += present(h) ? employees[h]->getMyAngerLevel() : game_.tuning().empangryquit;
     }
-    return static_cast<int16_t>(std::floor(numbers::saturateInt16(sum) / static_cast<double>(kPositions)));
+    return numbers::saturate<int16_t>(std::floor(numbers::saturateInt16(sum) / static_cast<double>(kPositions)));
 }
 
 int16_t employeeManager::getAverageAmbition() const {
     int sum = 0;
-    for (int16_t p = 1; p <= kPositions; ++p) {
+    for (int p = 1; p <= kPositions; ++p) {
         const int16_t h = positions[p].getMyEmployee();
         if (present(h)) sum += employees[h]->getMyAmb();
     }

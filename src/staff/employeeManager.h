@@ -96,6 +96,12 @@ public:
 
 private:
     bool present(int16_t e) const { return e >= 1 && e <= numEmps; }
+    // Loading replaces the staff: every employee leaves without a word.
+    void clearStaff();
+    void staffDays();
+    void leaveAfterTheDay(int16_t i, const std::string& reason);
+    void leave(const employee& person, const std::string& reason);
+    void renumberStaff();
     // What the employees window shows, from the current state.
     PositionChart positionChart() const;
     PositionChartRow chartRow(int16_t p) const;
@@ -108,12 +114,20 @@ private:
     template <class Test>
     int16_t pick(Test test, bool highest) const;
 
+    // The quitters of the day's turns, by place before the turns began.
+    struct DayLeavers {
+        std::vector<bool> marked;
+        int count = 0;
+    };
+
     Game& game_;
     std::string captions_[8];
     int16_t differentNames_ = 0;
     bool positionChartChanged_ = false;
     bool employeeGridChanged_ = false;
     bool candidatesChanged_ = false;
+    // Set while the employees take their day's turns (staffDays).
+    DayLeavers* dayLeavers_ = nullptr;
 };
 
 }  // namespace kestrava

@@ -53,10 +53,13 @@ std::optional<std::string> QtDialogs::openFile() {
 }
 
 std::optional<std::string> QtDialogs::saveFile() {
-    const QString path = QFileDialog::getSaveFileName(QApplication::activeWindow(), "Save Theater", QString(),
-                                                      kFileFilter);
-    if (path.isEmpty()) return std::nullopt;
-    return path.toStdString();
+    QFileDialog dialog(QApplication::activeWindow(), "Save Theater", QString(), kFileFilter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // A name typed without an extension gets the saved games' own, so that the
+    // Open dialog's filter and the command line find the file again.
+    dialog.setDefaultSuffix("zvq");
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().first().toStdString();
 }
 
 void QtDialogs::showScreen(Screen screen) {

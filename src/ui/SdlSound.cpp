@@ -6,6 +6,9 @@
 namespace kestrava::ui {
 
 SdlSound::SdlSound() {
+    // SDL would turn SIGINT and SIGTERM into quit events that nobody reads;
+    // like any desktop program, the game ends on them at once.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     if (Mix_OpenAudio(22050, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);

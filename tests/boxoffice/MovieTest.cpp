@@ -98,7 +98,7 @@ TEST_F(MovieTest, FilmBelowItsClassicFloorClimbsBackWithoutADropOrNewPrice) {
     movie->todaysIncome = 50;
     movie->todaysTickets = 9;
     f.random.script = {0.99};  // the most: 5 points
-    movie->nextDay();
+    f.movies.nextDay();        // no showing: every position is vacant
     EXPECT_EQ(movie->pop, 7);
     EXPECT_EQ(movie->todaysIncome, 0);
     EXPECT_EQ(movie->todaysTickets, 0);
@@ -145,15 +145,7 @@ TEST_F(MovieTest, YearlyInflationRaisesCatalogueFilmsOnly) {
     EXPECT_EQ(loaded->getMyPrice(), 1000);
 }
 
-struct CatalogueTest : ::testing::Test {
-    TempFolder folder;
-    ScriptedRandom random;
-    ScriptedDialogs dialogs;
-    FakeProgram program{folder.path()};
-    MemorySettingsStore settings;
-    NullSound sound;
-    Game game{{random, dialogs, program, settings, sound}};
-
+struct CatalogueTest : ::testing::Test, FolderGameFixture {
     CatalogueTest() {
         game.tuning().movieminpop = 10;
         game.tuning().moviemaxpop = 100;

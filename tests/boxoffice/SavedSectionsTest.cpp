@@ -14,11 +14,19 @@ struct SavedSectionsTest : ::testing::Test {
     BoxOfficeFixture f;
     TempFolder folder;
 
-    SavedSectionsTest() {
-        f.tuning.showtimes = 8;
-        for (int i = 1; i <= 8; ++i) f.tuning.showtimeName[i] = "Show " + std::to_string(i);
-        f.tuning.showtimeadsmax = 10;
-        f.movies.init();
+    SavedSectionsTest() { prepare(f); }
+
+    static void prepare(BoxOfficeFixture& g) {
+        g.tuning.showtimes = 8;
+        for (int i = 1; i <= 8; ++i) g.tuning.showtimeName[i] = "Show " + std::to_string(i);
+        g.tuning.showtimeadsmax = 10;
+        g.movies.init();
+    }
+
+    std::string saveAs(BoxOfficeFixture& g, const std::string& name) {
+        g.game.savedGame().currentFile = folder.file(name).string();
+        EXPECT_TRUE(g.game.savedGame().saveGame());
+        return readFile(folder.file(name));
     }
 
     template <class Write>
@@ -214,6 +222,57 @@ TEST_F(SavedSectionsTest, ValuesOutsideTheirFieldsEndTheLoadQuietly) {
         load(g, c.text + "<calendar>\r\ncurrentday=5\r\n</calendar>\r\n");
         EXPECT_EQ(g.game.calendar().currentDay, 0) << c.what << ": the rest is not read";
         EXPECT_TRUE(g.dialogs.told.empty()) << c.what;
+    }
+}
+
+TEST_F(SavedSectionsTest, AFilmBlockThatFailsHalfWayKeepsTheFilmWithWhatItRead) {
+    load(f, "<movies>\r\n<movie_buy>\r\nTitle=Offered\r\nPop= 50\r\n</movie_buy>\r\n"
+            "<movie_my>\r\nTitle=Half read\r\nDays= 4\r\nPop=40000\r\nPrice= 300\r\n</movie_my>\r\n</movies>\r\n"
+            "<calendar>\r\ncurrentday=5\r\n</calendar>\r\n");
+    EXPECT_EQ(f.game.calendar().currentDay, 0) << "the load ended at the bad number";
+    ASSERT_EQ(f.movies.myCount, 1);
+    const Movie& film = *f.movies.myMovies[1];
+    EXPECT_EQ(film.getMyTitle(), "Half read");
+    EXPECT_EQ(film.getMyDays(), 4);
+    EXPECT_EQ(film.getMyPrice(), 0) << "nothing after the bad line";
+    EXPECT_EQ(f.moviesView.myList, std::vector<std::string>{"Half read $0"}) << "the window shows it";
+    EXPECT_EQ(f.moviesView.buyGrid.size(), 2u);
+}
+
+TEST_F(SavedSectionsTest, SlotsWhoseFilmsAreGoneAfterALoadHaveNoFilmAndTheNextSaveReadsBack) {
+    struct Case {
+        const char* route;
+        std::string file;
+        std::vector<int16_t> slots;  // films of slots 1..3 after the load
+    };
+    const std::string bank = "<loans>\r\npaymentsRemaining=0\r\n</loans>\r\n";
+    const std::vector<Case> cases = {
+        {"films read after the slots",
+         "<showtimes>\r\n<showtime num=2>\r\nmovie= 3\r\n</showtime>\r\n</showtimes>\r\n" + bank +
+             "<movies>\r\n<movie_my>\r\nTitle=Only\r\n</movie_my>\r\n</movies>\r\n",
+         {1, 0, 0}},
+        {"a films section that fails",
+         bank + "<movies>\r\n<movie_my>\r\nTitle=Only\r\n</movie_my>\r\n<movie_my>\r\nTitle=Broken\r\n"
+                "Pop=40000\r\n</movie_my>\r\n</movies>\r\n",
+         {1, 2, 0}},
+    };
+    for (const auto& c : cases) {
+        BoxOfficeFixture g;
+        prepare(g);
+        for (int16_t m = 1; m <= 3; ++m) {
+            g.own(g.film("Film " + std::to_string(m), 50));
+            g.movies.showtimes[m].setMyMovie(m);
+        }
+        g.game.building().condition = 77;  // written after the slots
+        load(g, c.file);
+        for (int s = 1; s <= 3; ++s) EXPECT_EQ(g.movies.showtimes[s].getMyMovie(), c.slots[s - 1]) << c.route << ", slot " << s;
+
+        const std::string first = saveAs(g, "first.zvq");
+        BoxOfficeFixture h;
+        prepare(h);
+        h.game.savedGame().loadGame(folder.file("first.zvq").string());
+        EXPECT_EQ(h.game.building().getCondition(), 77) << c.route << ": read past the slots";
+        EXPECT_EQ(saveAs(h, "second.zvq"), first) << c.route;
     }
 }
 

@@ -179,6 +179,18 @@ TEST(NumbersTest, SaturateInt16ClampsInsteadOfThrowing) {
     }
 }
 
+TEST(NumbersTest, SaturateCutsTowardsZeroWithinTheLimitsOfItsInteger) {
+    const std::vector<std::pair<double, int>> ints = {
+        {-2.7, -2}, {2.7, 2}, {2147483646.5, 2147483646}, {3e9, 2147483647}, {-3e9, -2147483648},
+        {kInf, 2147483647}, {-kInf, -2147483648}, {kNaN, 0}, {1e307, 2147483647},
+    };
+    for (const auto& [value, expected] : ints) EXPECT_EQ(saturate<int>(value), expected) << value;
+    EXPECT_EQ(saturate<int16_t>(32767.9), 32767);
+    EXPECT_EQ(saturate<int16_t>(-40000), -32768);
+    EXPECT_EQ(saturate<int64_t>(1e19), INT64_MAX);
+    EXPECT_EQ(saturate<int64_t>(-1e19), INT64_MIN);
+}
+
 TEST(NumbersTest, StrictNumberWantsTheWholeText) {
     const std::vector<std::pair<std::string, std::optional<double>>> cases = {
         {"7", 7},

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QTest>
+
+#include "frame/Numbers.h"
 #include "frame/frmLoader.h"
 #include "support/UiFakes.h"
+#include "support/WindowedGame.h"
 #include "ui/WidgetTesting.h"
 
 namespace kestrava::test {
@@ -72,6 +76,29 @@ TEST_F(frmLoaderTest, AClickInTheGoalListSelectsThatGoal) {
 
     loader.showStatus("Make a fortune.");
     EXPECT_EQ(loader.txtStatus->toPlainText(), "Make a fortune.");
+}
+
+TEST(frmLoaderPlayTest, TheArrowKeysChooseTheGoalThatPlayApplies) {
+    WindowedGame g;
+    g.start();
+    frmLoader& loader = g.windows.loader();
+    auto* list = g.control<QListWidget>(loader, "lstGoals");
+    click(list->viewport(), Qt::LeftButton, list->visualItemRect(list->item(1)).center());
+    ASSERT_EQ(g.game.goals().getCurrentGoal(), 1);
+
+    g.sound.calls.clear();
+    QTest::keyClick(list, Qt::Key_Down);
+    const goal& second = g.game.goals().getGoal(2);
+    EXPECT_EQ(g.game.goals().getCurrentGoal(), 2);
+    EXPECT_EQ(loader.txtStatus->toPlainText().toStdString(), second.getDesc());
+    EXPECT_TRUE(g.played("play Click")) << "as for a click";
+
+    ASSERT_FALSE(second.funds.empty());
+    click(g.control(loader, "lbcStart"));
+    EXPECT_EQ(g.game.finances().getFunds(), numbers::leadingNumber(second.funds));
+
+    click(list->viewport(), Qt::LeftButton, list->visualItemRect(list->item(2)).center());
+    EXPECT_EQ(g.game.goals().getCurrentGoal(), 2) << "a click on the chosen goal chooses it again";
 }
 
 TEST_F(frmLoaderTest, VersionLabelAddsTheChangesWithoutAClick) {

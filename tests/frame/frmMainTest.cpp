@@ -6,6 +6,7 @@
 #include "frame/frmLog.h"
 #include "frame/frmMain.h"
 #include "support/UiFakes.h"
+#include "support/WindowedGame.h"
 #include "ui/Twips.h"
 #include "ui/WidgetTesting.h"
 
@@ -126,6 +127,72 @@ TEST_F(frmMainTest, DraggingTheTitleTakesTheDockedWindowAlong) {
     release(main.lblHeader);
     doubleClick(staff->header());
     EXPECT_EQ(staff->pos(), QPoint(main.x(), main.y() + main.height()));
+}
+
+TEST(frmMainWindowedTest, WhereverTheMainWindowFirstAppearsTheModeWindowShownBeforeIsDockedUnderIt) {
+    // A saved game whose building is broken shows the Building window at
+    // start-up, before "Play !" shows the main window.
+    WindowedGame g;
+    g.game.startup().Main(
+        g.tuningFolder.write("broken.zvq", "<building>\r\ncondition=50\r\nIamBroken=1\r\n</building>\r\n").string());
+    ui::ModeWindow& building = g.windows.modeWindow(7);
+    ASSERT_TRUE(building.isVisible());
+    frmMain& main = g.windows.main();
+    const auto docked = [&] { return QRect(main.x(), main.y() + main.height(), main.width(), building.height()); };
+
+    main.move(px(1500), px(900));  // where the desktop puts it when it appears
+    click(g.control(g.windows.loader(), "lbcStart"));
+    ASSERT_TRUE(main.isVisible());
+    EXPECT_EQ(building.geometry(), docked());
+
+    main.move(px(300), px(600));  // the desktop moves it again
+    EXPECT_EQ(building.geometry(), docked());
+}
+
+// Fits whole: the label's text is no wider than the room inside it.
+bool whole(const QLabel* label, const QString& text) {
+    return label->fontMetrics().horizontalAdvance(text) <= label->contentsRect().width();
+}
+
+TEST(frmMainWindowedTest, EveryMoneyFigureAndCaptionOfTheSummaryShowsWhole) {
+    WindowedGame g;
+    g.start();
+    frmMain& main = g.windows.main();
+    Finances& money = g.game.finances();
+    for (const char* state : {"false", "true"}) {
+        g.game.mainWindow().expand(state);
+        for (const double amount : {99999999.99, -99999999.99, 138379.2}) {
+            for (const bool spent : {false, true}) {  // the profit shows the amount, or its negative
+                money.totalincome = spent ? 0 : amount;
+                money.totalspent = spent ? amount : 0;
+                money.funds = amount;
+                money.updateLabels();
+                g.windows.refresh();
+                for (QLabel* label : {main.lblIncome, main.lblSpent, main.lblProfit, main.lblMyFunds}) {
+                    const std::string what = label->objectName().toStdString() + " " + label->text().toStdString();
+                    EXPECT_TRUE(whole(label, label->text())) << what;
+                    EXPECT_LE(label->geometry().right(), main.lblRatingBack->x()) << what << ": clear of the rating bar";
+                }
+            }
+        }
+        EXPECT_EQ(main.lblMyFunds->text(), "$138,379.20");
+        for (int row : {0, 1, 2, 6}) {
+            QLabel* caption = main.lblSummary[static_cast<std::size_t>(row)];
+            EXPECT_TRUE(whole(caption, caption->text().trimmed())) << caption->text().toStdString();
+        }
+    }
+
+    for (QLabel* button : main.lbcMode) {
+        EXPECT_TRUE(whole(button, button->text())) << button->text().toStdString();
+        EXPECT_LE(button->geometry().right(), main.frameModes->contentsRect().right()) << button->text().toStdString();
+    }
+    QLabel* rating = nullptr;
+    for (QLabel* label : main.frameSummary->findChildren<QLabel*>())
+        if (label->text() == "Theater Rating") rating = label;
+    ASSERT_NE(rating, nullptr);
+    EXPECT_GE(rating->y(), main.frameSummary->contentsRect().top()) << "inside the frame, below its border";
+    EXPECT_TRUE(whole(rating, rating->text()));
+    EXPECT_GE(main.lblRatingBack->y(), rating->geometry().bottom());
 }
 
 TEST_F(frmMainTest, HidingByTheHeaderAndShowingByTheModeButton) {

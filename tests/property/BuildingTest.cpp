@@ -402,6 +402,16 @@ TEST_F(BuildingTest, LoadingDerivesThePricesAndKeepsWhatIsMissing) {
     EXPECT_FALSE(building.isWorking());
 }
 
+TEST_F(BuildingTest, ASectionThatFailsHalfWayStillDerivesThePrices) {
+    EXPECT_THROW(loadSection(building, "condition=95\r\nrenovateCost=3750\r\nseating=99999\r\n</building>\r\n"),
+                 RangeError);
+    EXPECT_EQ(building.renovateCost, 500);
+    EXPECT_EQ(f.buildingView.figures.values[3], "$500") << "the window shows it";
+    money.setFunds(10000);
+    building.renovate();
+    EXPECT_EQ(money.getFunds(), 9500);
+}
+
 TEST_F(BuildingTest, SixteenBitFieldOutOfRangeIsAReadError) {
     EXPECT_THROW(loadSection(building, "condition=40000\r\n</building>\r\n"), RangeError);
     EXPECT_THROW(loadSection(building, "seating=-32769\r\n</building>\r\n"), RangeError);

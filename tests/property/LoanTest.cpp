@@ -171,6 +171,34 @@ TEST_F(LoanTest, TheLastPlannedPaymentClearsTheLoanDespiteRounding) {
     EXPECT_NEAR(money.getFunds(), 1000, 1e-9);
 }
 
+TEST_F(LoanTest, EveryLoanTakesExactlyItsPlannedPayments) {
+    struct Case {
+        const char* amount;
+        const char* payments;
+    };
+    const Case cases[] = {{"$0.10", "60"}, {"$0.03", "7"}, {"$1,000", "3"}, {"$39,999.99", "59"}};
+    for (const auto& c : cases) {
+        PropertyFixture g;
+        math& t = g.game.tuning();
+        t.loancs = 40;
+        t.loanir = 0.05;
+        t.loanmlv = 1000;
+        t.loanpaymentsmin = 1;
+        t.loanpaymentsmax = 60;
+        loanManager& loans = g.game.loans();
+        loans.init();
+        g.loansView.type(loans, c.amount, c.payments);
+        loans.startLoan();
+        g.game.finances().setFunds(1e9);
+        int paid = 0;
+        while (loans.loanAmount > 0 && paid < 100) {
+            loans.nextMonth();
+            ++paid;
+        }
+        EXPECT_EQ(paid, std::stoi(c.payments)) << c.amount << " over " << c.payments;
+    }
+}
+
 TEST_F(LoanTest, MissedPaymentLowersTheScoreAndPauses) {
     borrowTenThousand();
     money.setFunds(500);
@@ -319,13 +347,28 @@ TEST_F(LoanTest, SectionRoundTrip) {
     EXPECT_EQ(g.loansView.creditScore, "21 %");
 }
 
-TEST_F(LoanTest, LoadingRoundsAndKeepsWhatIsMissing) {
+TEST_F(LoanTest, LoadingKeepsTheFiguresAsWrittenAndWhatIsMissing) {
     loadSection(bank, "INTERESTRATE=2.375\r\ncreditscore= 55.125\r\nPaymentsRemaining=\r\nother=1\r\n=5\r\n</loans>\r\n");
-    EXPECT_EQ(bank.interestRate, 2.38);  // two decimals, halves to even
-    EXPECT_EQ(bank.getCreditScore(), 55.12);
+    EXPECT_EQ(bank.interestRate, 2.375);
+    EXPECT_EQ(bank.getCreditScore(), 55.125);
     EXPECT_EQ(bank.paymentsRemaining, 0);
     EXPECT_EQ(bank.payPlan, 0);
     EXPECT_THROW(loadSection(bank, "payPlan=32768\r\n</loans>\r\n"), RangeError);
+}
+
+TEST_F(LoanTest, ANewGamesRateAndAGoalsScoreReadBackAsTheyWere) {
+    tuning.loancs = 50;
+    tuning.loanir = 0.0325;
+    bank.init();
+    bank.setProposal(0, 33.333, 0);
+    const std::string text = savedSection(bank);
+    ASSERT_NE(text.find("interestRate=1.625\r\n"), std::string::npos) << text;
+
+    PropertyFixture g;
+    loadSection(g.game.loans(), text);
+    EXPECT_EQ(g.game.loans().interestRate, 1.625);
+    EXPECT_EQ(g.game.loans().getCreditScore(), 33.333);
+    EXPECT_EQ(g.loansView.current.rate, "1.625 %");
 }
 
 TEST_F(LoanTest, LoadedLoanWithoutPaymentsIsRepaidInOne) {

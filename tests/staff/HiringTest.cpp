@@ -57,6 +57,23 @@ TEST_F(HiringTest, TooLittleMoneyForTrainingChangesNothing) {
     EXPECT_EQ(f.game.finances().getFunds(), 400);
 }
 
+TEST_F(HiringTest, AnApplicantAlreadyOnTheStaffIsNotHiredAgain) {
+    applicants({{"Ann", 2}});
+    f.staff.hireEmployee(1);
+    const auto ann = f.staff.employees[1];
+    f.staff.candidates.push_back(ann);  // the day's draw may offer her again
+    ++f.staff.numCandidates;
+    const double funds = f.game.finances().getFunds();
+    f.staff.hireEmployee(1);
+    EXPECT_TRUE(f.logged("Ann is already a member of the team."));
+    EXPECT_EQ(f.staff.numEmps, 1);
+    EXPECT_EQ(f.staff.numCandidates, 1) << "she stays on the list";
+    EXPECT_EQ(f.game.finances().getFunds(), funds);
+    EXPECT_EQ(ann->num, 1);
+    EXPECT_EQ(ann->job, 2);
+    EXPECT_EQ(f.staff.positionHolder(2), 1);
+}
+
 TEST_F(HiringTest, HiringNamesOnlyApplicantsThatExist) {
     f.staff.hireEmployee(1);
     applicants({{"Ann", 2}});

@@ -203,6 +203,31 @@ TEST_F(StaffDayTest, AQuitterLeavesAtOnceAndTheNextInLineHasNoDayOfHisOwn) {
     EXPECT_TRUE(f.logged("Next has been promoted to position: Manager"));
 }
 
+TEST_F(StaffDayTest, QuittersOfOneDayEachSkipTheOneWhoMovesIntoTheirPlace) {
+    // Places before the day: 1 A quits, 2 B moves up, 3 C quits, 4 D moves up,
+    // 5 E holds position 4, 6 F quits; then nobody is left to take a turn.
+    const char* names[] = {"A", "B", "C", "D", "E", "F"};
+    const int anger[] = {51, 0, 51, 0, 0, 51};
+    std::vector<std::shared_ptr<employee>> people;
+    for (int i = 0; i < 6; ++i) {
+        people.push_back(f.addStaff(names[i], 4, 10, 5, i == 4 ? 4 : 0));
+        people.back()->anger = static_cast<int16_t>(anger[i]);
+    }
+    f.view.visible = true;
+    f.view.shown = 2;  // C's place when he quits
+    f.staff.nextDay();
+
+    EXPECT_EQ(f.staffNames(), (std::vector<std::string>{"B", "D", "E"}));
+    const int daysemployed[] = {1, 0, 1, 0, 1, 1};
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(people[i]->daysemployed, daysemployed[i]) << names[i];
+    const std::string log = f.game.log().text();
+    const auto a = log.find("A  quit"), c = log.find("C  quit"), last = log.find("F  quit");
+    EXPECT_TRUE(a < c && c < last && last != std::string::npos) << log;
+    EXPECT_EQ(people[4]->num, 3);
+    EXPECT_EQ(f.staff.positionHolder(4), 3);
+    EXPECT_FALSE(f.view.visible) << "the frame showed C";
+}
+
 TEST_F(StaffDayTest, AngerJustBelowTheQuittingLevelStays) {
     auto calm = f.addStaff("Calm", 1, 10, 3);
     calm->anger = 50;

@@ -196,4 +196,16 @@ private:
 
 std::string readFile(const std::filesystem::path& path);
 
+// A Game on fakes whose program folder is a fresh temp folder, for tests that
+// put the game's own files there.
+struct FolderGameFixture {
+    TempFolder folder;
+    ScriptedRandom random;
+    ScriptedDialogs dialogs;
+    FakeProgram program{folder.path()};
+    MemorySettingsStore settings;
+    NullSound sound;
+    Game game{{random, dialogs, program, settings, sound}};
+};
+
 }  // namespace kestrava::test

@@ -62,14 +62,7 @@ inline double draw(int value, int n = 100) { return (value - 0.5) / n; }
 
 // A Game on fakes whose program folder is a fresh temp folder, with the
 // staff tuning set to round numbers and the positions set up.
-struct StaffFixture {
-    TempFolder folder;
-    ScriptedRandom random;
-    ScriptedDialogs dialogs;
-    FakeProgram program{folder.path()};
-    MemorySettingsStore settings;
-    NullSound sound;
-    Game game{{random, dialogs, program, settings, sound}};
+struct StaffFixture : FolderGameFixture {
     RecordingMainView mainView;
     RecordingEmployeesView view;
     employeeManager& staff = game.staff();

@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QTimer>
@@ -61,6 +63,25 @@ TEST(QtDialogsTest, FileDialogsOfferSavedGamesAndAllFiles) {
     ASSERT_EQ(filters.size(), 2);
     EXPECT_TRUE(filters[0].startsWith("Vistane saved games (*.ZVQ"));
     EXPECT_EQ(filters[1], "All File (*)");
+}
+
+TEST(QtDialogsTest, ASavedGameNamedWithoutAnExtensionGetsItsOwn) {
+    ui::QtDialogs dialogs;
+    const QString folder = QDir::tempPath();
+    for (const auto& [typed, saved] : {std::pair{"first", "first.zvq"}, std::pair{"second.sav", "second.sav"},
+                                       std::pair{"third.zvq", "third.zvq"}}) {
+        QStringList filters;
+        whenShown<QFileDialog>([&, typed = typed](QFileDialog* dialog) {
+            filters = dialog->nameFilters();
+            dialog->setDirectory(folder);
+            dialog->selectFile(typed);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        const auto path = dialogs.saveFile();
+        ASSERT_TRUE(path) << typed;
+        EXPECT_EQ(QFileInfo(QString::fromStdString(*path)).fileName().toStdString(), saved) << typed;
+        EXPECT_EQ(filters.size(), 2);
+    }
 }
 
 TEST(QtDialogsTest, ScreensWithAWindowOfTheirOwnAreShownByIt) {

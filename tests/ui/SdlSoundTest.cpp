@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include "ui/SdlSound.h"
 
 namespace kestrava::test {
@@ -18,6 +20,15 @@ TEST(SdlSoundTest, MissingFilesAreSilentAndNeverAFault) {
         sound.stop(channel);
     }
     EXPECT_FALSE(sound.musicEnded());
+}
+
+TEST(SdlSoundTest, InterruptAndTerminateStillEndTheProgram) {
+    ui::SdlSound sound;
+    for (int signal : {SIGINT, SIGTERM}) {
+        struct sigaction current {};
+        ASSERT_EQ(sigaction(signal, nullptr, &current), 0);
+        EXPECT_EQ(current.sa_handler, SIG_DFL) << "signal " << signal;
+    }
 }
 
 TEST(SdlSoundTest, OurSoundFilesOpenWhenThereIsADevice) {
