@@ -235,6 +235,7 @@ TEST_F(SavedSectionsTest, AFilmBlockThatFailsHalfWayKeepsTheFilmWithWhatItRead) 
     EXPECT_EQ(film.getMyTitle(), "Half read");
     EXPECT_EQ(film.getMyDays(), 4);
     EXPECT_EQ(film.getMyPrice(), 0) << "nothing after the bad line";
+    f.game.refreshViews();
     EXPECT_EQ(f.moviesView.myList, std::vector<std::string>{"Half read $0"}) << "the window shows it";
     EXPECT_EQ(f.moviesView.buyGrid.size(), 2u);
 }
