@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Installs, with apt-get, whatever the build, the game and the tests need and
-# this machine does not have yet. Safe to run again: installs only what is missing.
+# Installs, with apt-get, whatever the build, the game, the tests and the
+# benchmarks need and this machine does not have yet, and any packages named
+# as arguments. Safe to run again: installs only what is missing.
 set -euo pipefail
 
 packages=(cmake g++ make pkg-config qt6-base-dev libsdl2-mixer-dev libgtest-dev libgmock-dev
-          fonts-comic-neue fontconfig xvfb xauth)
+          libbenchmark-dev fonts-comic-neue fontconfig xvfb xauth "$@")
 
 missing=()
 for package in "${packages[@]}"; do

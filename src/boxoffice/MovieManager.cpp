@@ -360,15 +360,26 @@ void MovieManager::updateBuyGrid() {
     game_.moviesView->updateBuyGrid(rows);
 }
 
+// The films take their places in the list at once (selling finds a film by
+// its place); the list itself is shown when the views are refreshed.
 void MovieManager::updateMyList() {
+    for (int i = 1; i <= myCount; ++i) myMovies[i]->setMyListPos(static_cast<int16_t>(i - 1));
+    myListChanged_ = true;
+}
+
+void MovieManager::refreshViews() {
+    if (myListChanged_ && game_.moviesView.attached()) showMyList();
+}
+
+void MovieManager::showMyList() {
+    myListChanged_ = false;
     std::vector<std::string> lines;
     for (int i = 1; i <= myCount; ++i) {
-        Movie& film = *myMovies[i];
+        const Movie& film = *myMovies[i];
         std::string title = film.getMyTitle();
         if (title.size() > 30) title = title.substr(0, 25) + "...";
         const double cents = numbers::roundHalfEven(film.getMyPrice() * 100) / 100;
         lines.push_back(title + " " + formatMoney(cents));
-        film.setMyListPos(static_cast<int16_t>(i - 1));
     }
     game_.moviesView->updateMyList(lines);
 }

@@ -74,7 +74,10 @@ public:
 
     // What the movies window shows.
     void updateBuyGrid();
+    // Numbers the owned films' places in the list and marks the list, which
+    // refreshViews shows: a day's popularity drops each change it.
     void updateMyList();
+    void refreshViews();
     void updateTicketPrice(int16_t kind);
     void clearShowtimeRow(int16_t s);
     void updateShowtimeChart();
@@ -91,6 +94,7 @@ public:
     std::array<double, 3> ticketPrice{};
 
 private:
+    void showMyList();
     void addCatalogueFilm(const std::string& title);
     // Lower-case titles of the films on offer and owned.
     std::unordered_set<std::string> takenTitles() const;
@@ -104,6 +108,7 @@ private:
     int16_t lastSlot() const;
 
     Game& game_;
+    bool myListChanged_ = false;
 };
 
 }  // namespace kestrava

@@ -68,7 +68,9 @@ void Concession::nextMonth() {
 
 void Concession::sell() {
     if (stock < 1) {
-        game_.log().logMessage("I was unable to sell any " + name + " today, out of stock!!!", 5);
+        // Every later customer of the day asks again: the text is made only when it is shown.
+        MessageLog& log = game_.log();
+        if (log.wouldShow(5)) log.logMessage("I was unable to sell any " + name + " today, out of stock!!!", 5);
         return;
     }
     --stock;
@@ -92,6 +94,17 @@ void Concession::sell_consider() {
 }
 
 void Concession::updateMyListing() {
+    priceRowChanged_ = true;
+    buildTables();
+}
+
+void Concession::refreshRows() {
+    if (priceRowChanged_) showPriceRow();
+    if (stockRowChanged_) showStockRow();
+}
+
+void Concession::showPriceRow() {
+    priceRowChanged_ = false;
     ConcessionPriceRow row;
     row.quality = quality;
     row.price = formatMoney(price);
@@ -99,7 +112,6 @@ void Concession::updateMyListing() {
     row.sold = plainDigits(todayssold);
     row.profit = formatMoney(todaysprofit);
     game_.concessionsView->showPriceRow(num, row);
-    buildTables();
 }
 
 void Concession::setQuality(int16_t& q) {
@@ -114,6 +126,12 @@ void Concession::setPrice(double p) {
 }
 
 void Concession::buildTables() {
+    stockRowChanged_ = true;
+    game_.concessions().updateTotalMonthlyCost();
+}
+
+void Concession::showStockRow() {
+    stockRowChanged_ = false;
     ConcessionStockRow row;
     row.inStock = plainDigits(stock);
     row.lastMonthSales = plainDigits(lastmonthsales);
@@ -121,7 +139,6 @@ void Concession::buildTables() {
     row.costPerItem = formatMoney(cost);
     row.totalCost = formatMoney(getMyMonthlyCost());
     game_.concessionsView->showStockRow(num, row);
-    game_.concessions().updateTotalMonthlyCost();
 }
 
 void Concession::setBuyQuant(int16_t n) {

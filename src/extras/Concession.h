@@ -22,13 +22,19 @@ public:
     void nextMonth();
     void sell();
     void sell_consider();
+    // The item's rows on the concessions window are marked when they change
+    // and shown when the game's views are refreshed: a showing sells
+    // hundreds of units. This marks the prices-tab row, then buildTables.
     void updateMyListing();
     // Clamps q to 0..2 and hands the clamped value back to the caller.
     void setQuality(int16_t& q);
     int16_t getQuality() const { return quality; }
     // Only a price above 0 is taken; the row shows the kept one otherwise.
     void setPrice(double p);
+    // Marks the stock-tab row and the monthly total.
     void buildTables();
+    // Shows the rows marked since they were last shown.
+    void refreshRows();
     double getMyMonthlyCost() const { return buypermonth * cost; }
     double getMyCost() const { return cost; }
     int16_t getTodaysSold() const { return todayssold; }
@@ -55,8 +61,12 @@ public:
 
 private:
     double getUnitCost() const;
+    void showPriceRow();
+    void showStockRow();
 
     Game& game_;
+    bool priceRowChanged_ = false;
+    bool stockRowChanged_ = false;
 };
 
 }  // namespace kestrava

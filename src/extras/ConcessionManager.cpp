@@ -102,7 +102,19 @@ void ConcessionManager::updateListings() {
     updateTotals();
 }
 
-void ConcessionManager::updateTotals() {
+void ConcessionManager::updateTotals() { totalsChanged_ = true; }
+
+void ConcessionManager::updateTotalMonthlyCost() { monthlyCostChanged_ = true; }
+
+void ConcessionManager::refreshViews() {
+    if (!game_.concessionsView.attached()) return;
+    for (Concession& item : concessions) item.refreshRows();
+    if (totalsChanged_) showTotals();
+    if (monthlyCostChanged_) showTotalMonthlyCost();
+}
+
+void ConcessionManager::showTotals() {
+    totalsChanged_ = false;
     double costs = 0, profit = 0;
     int sold = 0;
     for (const Concession& item : concessions) {
@@ -114,7 +126,8 @@ void ConcessionManager::updateTotals() {
                                       formatMoneyK(profit));
 }
 
-void ConcessionManager::updateTotalMonthlyCost() {
+void ConcessionManager::showTotalMonthlyCost() {
+    monthlyCostChanged_ = false;
     double total = 0;
     for (const Concession& item : concessions) total += item.getMyMonthlyCost();
     game_.concessionsView->showTotalMonthlyCost(formatMoney(total));

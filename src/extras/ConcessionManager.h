@@ -41,10 +41,14 @@ public:
     void setBuyQuantText(int16_t item, const std::string& text);
 
     void buyConcessions();
+    // These mark the window's rows and totals; refreshViews shows them.
     void updateListings();
     void updateTotals();
     void updateTotalMonthlyCost();
+    // Shown at once: the counters it sums are reset right after.
     void showLastMonthIncome();
+    // Shows what changed since the window was last brought up to date.
+    void refreshViews();
 
     Concession& item(int index) { return concessions.at(index); }
 
@@ -52,8 +56,12 @@ public:
 
 private:
     static bool isItem(int16_t item) { return item >= 0 && item < kItems; }
+    void showTotals();
+    void showTotalMonthlyCost();
 
     Game& game_;
+    bool totalsChanged_ = false;
+    bool monthlyCostChanged_ = false;
 };
 
 }  // namespace kestrava

@@ -45,6 +45,11 @@ bool arcade::detailsShowMe() const {
     return game_.arcadeView->detailsVisible() && game_.arcadeView->detailsNum() == Num;
 }
 
+// The panel is refilled once the views are refreshed, not at every play.
+void arcade::detailsChanged() {
+    if (detailsShowMe()) game_.arcades().updateDetails();
+}
+
 bool arcade::play(int16_t playsSoFar) {
     if (IamBroke) return false;
     const math& tuning = game_.tuning();
@@ -56,7 +61,7 @@ bool arcade::play(int16_t playsSoFar) {
     game_.finances().earn(price, "arcade");
     TotalPlays += 1;
     Income += price;
-    if (detailsShowMe()) showDetails();
+    detailsChanged();
     checkBreakdown();
     return true;
 }
@@ -69,7 +74,7 @@ void arcade::checkBreakdown() {
     setTitleColor();
     game_.log().logMessage("The arcade machine " + Name + " has broke down.", 0);
     game_.finances().spend(playPrice(), "");
-    if (detailsShowMe()) showDetails();
+    detailsChanged();
     if (game_.arcades().getAutoRepair()) repair();
 }
 
@@ -85,8 +90,7 @@ void arcade::repair() {
     setTitleColor();
     Income -= bill;
     RepairBillsTotal += bill;
-    // Refilled after the bill is booked, so the panel shows the new figures.
-    if (detailsShowMe()) showDetails();
+    detailsChanged();
     game_.log().logMessage(Name + " has been repaired for " + formatMoney(bill), 0);
 }
 
@@ -126,7 +130,7 @@ void arcade::nextMonth() {
     if (Pop < Classic) Pop = Classic;
     cost = product16(Pop, tuning.arcadepricemod);
     // Age, popularity and market value have changed under an open panel.
-    if (detailsShowMe()) showDetails();
+    detailsChanged();
 }
 
 void arcade::makeCabinet() {

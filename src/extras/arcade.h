@@ -92,6 +92,7 @@ private:
     double playPrice() const;
     void loadCabinetPicture(bool always);
     bool detailsShowMe() const;
+    void detailsChanged();
 
     Game& game_;
 };

@@ -223,6 +223,14 @@ void arcadeManager::showDetails(int16_t index) {
     if (arcade* machine = owned(index)) machine->showDetails();
 }
 
+void arcadeManager::refreshViews() {
+    if (!detailsChanged_) return;
+    detailsChanged_ = false;
+    const ArcadeView& view = *game_.arcadeView;
+    if (!view.detailsVisible()) return;
+    if (arcade* machine = owned(static_cast<int16_t>(view.detailsNum()))) machine->showDetails();
+}
+
 void arcadeManager::moveCabinet(int16_t index, float x, float y, float grabX, float grabY) {
     if (arcade* machine = owned(index)) machine->moveCabinet(x, y, grabX, grabY);
 }

@@ -47,6 +47,10 @@ public:
     // The arcade window's procedures; an index that is no owned machine does nothing.
     void updateBuyGrid();
     void showDetails(int16_t index);
+    // The machine the details panel shows has changed: the panel is refilled
+    // when the views are refreshed (refreshViews).
+    void updateDetails() { detailsChanged_ = true; }
+    void refreshViews();
     void moveCabinet(int16_t index, float x, float y, float grabX, float grabY);
     void setGameName(int16_t index, const std::string& text);
     void setCabinetStyle(int16_t index, int16_t style);
@@ -86,6 +90,7 @@ private:
     GameList buyGames_;
     GameList myGames_;
     bool autoRepair = false;
+    bool detailsChanged_ = false;
 };
 
 }  // namespace kestrava

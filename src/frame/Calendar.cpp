@@ -72,6 +72,7 @@ void Calendar::nextDay() {
             game_.mainWindow().setSpeed(speed);
         }
     }
+    game_.refreshViews();
 }
 
 void Calendar::nextWeek() {

@@ -14,35 +14,43 @@ using numbers::formatMoneyK;
 
 void Finances::setFunds(double amount) {
     funds = amount;
-    updateLabels();
+    labelsChanged_ = true;
 }
 
-double Finances::earn(double amount, const std::string& word) {
+double* Finances::incomeDepartment(std::string_view word) {
+    using numbers::equalsIgnoringCase;
+    if (equalsIgnoringCase(word, "movie")) return &incdepmovie;
+    if (equalsIgnoringCase(word, "arcade")) return &incdeparcade;
+    if (equalsIgnoringCase(word, "concessions")) return &incdepconcessions;
+    return nullptr;
+}
+
+double* Finances::paymentDepartment(std::string_view word) {
+    using numbers::equalsIgnoringCase;
+    if (equalsIgnoringCase(word, "promotions")) return &deppromo;
+    if (equalsIgnoringCase(word, "labor")) return &deplabor;
+    if (equalsIgnoringCase(word, "movie")) return &depmovie;
+    if (equalsIgnoringCase(word, "arcades")) return &deparcade;
+    if (equalsIgnoringCase(word, "concessions")) return &depconcessions;
+    if (equalsIgnoringCase(word, "loan")) return &deploan;
+    return nullptr;
+}
+
+double Finances::earn(double amount, std::string_view word) {
     setFunds(funds + amount);
     totalincome += amount;
-    const std::string lower = numbers::toLower(word);
-    if (lower == "movie") incdepmovie += amount;
-    else if (lower == "arcade") incdeparcade += amount;
-    else if (lower == "concessions") incdepconcessions += amount;
-    updateLabels();
+    if (double* department = incomeDepartment(word)) *department += amount;
     return funds;
 }
 
-bool Finances::spend(double amount, const std::string& word) {
+bool Finances::spend(double amount, std::string_view word) {
     if (funds - amount < 1) {
-        updateLabels();
+        labelsChanged_ = true;  // a refused payment repaints the labels all the same
         return false;
     }
     setFunds(funds - amount);
-    const std::string lower = numbers::toLower(word);
-    if (lower == "promotions") deppromo += amount;
-    else if (lower == "labor") deplabor += amount;
-    else if (lower == "movie") depmovie += amount;
-    else if (lower == "arcades") deparcade += amount;
-    else if (lower == "concessions") depconcessions += amount;
-    else if (lower == "loan") deploan += amount;
+    if (double* department = paymentDepartment(word)) *department += amount;
     totalspent += amount;
-    updateLabels();
     return true;
 }
 
@@ -59,7 +67,12 @@ double Finances::getHistFunds(int16_t index) const {
 
 std::string Finances::getProfit() const { return formatMoney(totalincome - totalspent); }
 
+void Finances::refreshLabels() {
+    if (labelsChanged_ && game_.mainView.attached()) updateLabels();
+}
+
 void Finances::updateLabels() {
+    labelsChanged_ = false;
     MoneyLabels labels;
     labels.income = formatMoney(totalincome);
     labels.spent = formatMoney(totalspent);
@@ -112,22 +125,17 @@ void Finances::loadSelf(LineReader& in) {
         {"incdeparcade", &incdeparcade},
         {"incdepconcessions", &incdepconcessions},
     };
-    try {
-        readKeyValues(in, [&](const std::string& key, const std::string& value) {
-            // Keys compare exactly as written: only the writer's lower-case keys count.
-            if (key.compare(0, 9, "histfunds") == 0) {
-                histfunds[bracketIndex(key, 0, 12)] = numbers::leadingNumber(value);
-                return;
-            }
-            for (const auto& [name, field] : fields)
-                if (key == name) *field = numbers::leadingNumber(value);
-        });
-    } catch (...) {
-        // The figures read before the failure stay; the labels must show them.
-        updateLabels();
-        throw;
-    }
-    updateLabels();
+    // What is read, also before a read error ends the load, shows on the labels.
+    labelsChanged_ = true;
+    readKeyValues(in, [&](const std::string& key, const std::string& value) {
+        // Keys compare exactly as written: only the writer's lower-case keys count.
+        if (key.compare(0, 9, "histfunds") == 0) {
+            histfunds[bracketIndex(key, 0, 12)] = numbers::leadingNumber(value);
+            return;
+        }
+        for (const auto& [name, field] : fields)
+            if (key == name) *field = numbers::leadingNumber(value);
+    });
 }
 
 }  // namespace kestrava

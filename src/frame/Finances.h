@@ -1,10 +1,13 @@
 // The money ledger: the funds, running totals by department since the game
-// began, and the funds at the end of each of the last twelve months.
+// began, and the funds at the end of each of the last twelve months. A day
+// makes more than a thousand bookings, so the summary panel is not repainted
+// at each: a booking marks it, and the game's view refresh repaints it once.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace kestrava {
 
@@ -19,14 +22,17 @@ public:
     void setFunds(double amount);
     double getFunds() const { return funds; }
     // Always books, also a negative amount.
-    double earn(double amount, const std::string& word);
+    double earn(double amount, std::string_view word);
     // Books only when at least 1 would remain; otherwise changes nothing.
-    bool spend(double amount, const std::string& word);
+    bool spend(double amount, std::string_view word);
     // Records the funds for the month that ended (month is the new month 1..12).
     void nextMonth(int16_t month);
     double getHistFunds(int16_t index) const;
     std::string getProfit() const;
+    // Fills the thirteen labels now.
     void updateLabels();
+    // Fills them if a booking changed them since they were last filled.
+    void refreshLabels();
 
     void saveSelf(LineWriter& out) const;
     void loadSelf(LineReader& in);
@@ -46,7 +52,12 @@ public:
     std::array<double, 13> histfunds{};
 
 private:
+    // The department a word books into, or nullptr for the totals only.
+    double* incomeDepartment(std::string_view word);
+    double* paymentDepartment(std::string_view word);
+
     Game& game_;
+    bool labelsChanged_ = false;
 };
 
 }  // namespace kestrava

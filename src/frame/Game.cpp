@@ -74,6 +74,15 @@ Game::Game(Ports ports)
 
 Game::~Game() = default;
 
+void Game::refreshViews() {
+    log_.refreshLog();
+    finances_.refreshLabels();
+    movies_.refreshViews();
+    staff_.refreshViews();
+    concessions_.refreshViews();
+    arcades_.refreshViews();
+}
+
 void Game::registerSections() {
     SavedGame& saved = savedGame_;
     saved.registerSection("<math>", [this](LineWriter& out) { math_.saveSelf(out); },

@@ -50,6 +50,9 @@ public:
     View* operator->() const { return current_; }
     void attach(View& view) { current_ = &view; }
     void detach() { current_ = &null_; }
+    // A null view shows nothing: what is marked for it waits until a window
+    // attaches, and nothing is made for it meanwhile.
+    bool attached() const { return current_ != &null_; }
 
 private:
     View null_;
@@ -89,6 +92,10 @@ public:
     arcadeManager& arcades() { return arcades_; }
     goalManager& goals() { return goals_; }
     Tutor& tutor() { return tutor_; }
+
+    // Brings the views that bookings and sales only mark up to date: once at
+    // the end of each day step, and by the windows after each player action.
+    void refreshViews();
 
     // Views of the windows; each is a null view until its window attaches.
     ViewSlot<MainView> mainView;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <limits>
+#include <optional>
 #include <system_error>
 
 namespace kestrava::numbers {
@@ -287,7 +288,7 @@ int32_t toInt32Rounded(double value) {
     return static_cast<int32_t>(rounded);
 }
 
-int16_t saturateInt16(double value) { return saturate<int16_t>(roundHalfEven(value)); }
+int16_t detail::roundAndSaturateInt16(double value) { return saturate<int16_t>(roundHalfEven(value)); }
 
 std::optional<double> strictNumber(std::string_view text) {
     const auto first = text.find_first_not_of(" \t");
@@ -299,18 +300,10 @@ std::optional<double> strictNumber(std::string_view text) {
     return scan.value;
 }
 
+namespace exact {
+
 std::string plain(double value) { return plainAt(finiteForText(value), kSignificantDigits); }
 
-std::string leadingBlank(double value) { return withLeadingBlank(plain(value)); }
-
-std::string leadingBlankSingle(float value) {
-    constexpr float largest = std::numeric_limits<float>::max();
-    if (std::isnan(value)) value = 0;
-    else if (std::isinf(value)) value = value > 0 ? largest : -largest;
-    return withLeadingBlank(plainAt(value == 0 ? 0.0 : static_cast<double>(value), kSingleDigits));
-}
-
-// A negative amount that rounds to nothing keeps its sign: -0.001 shows -$0.00.
 std::string formatMoney(double amount) {
     amount = finiteForText(amount);
     const Decimal d = toDecimal15(std::fabs(amount));
@@ -329,6 +322,101 @@ std::string formatMoneyK(double amount) {
     std::string out = "$" + groupThousands(f.whole);
     if (!f.fraction.empty()) out.append(".").append(f.fraction);
     return out + "k";
+}
+
+}  // namespace exact
+
+namespace {
+
+// Below this a double and its 15 significant digits differ by a few parts in
+// 10^15 at most, so the direct paths decide from the double itself; a value
+// that close to a rounding edge goes the long way.
+constexpr double kDirectBelow = 1e12;
+
+// The magnitude in whole cents, rounded half away from zero as its 15
+// significant digits would be; nothing when it lies too near a half cent.
+std::optional<uint64_t> directCents(double magnitude) {
+    if (!(magnitude < kDirectBelow)) return std::nullopt;
+    const double cents = magnitude * 100;
+    const double whole = std::floor(cents);
+    const double rest = cents - whole;
+    if (std::fabs(rest - 0.5) <= cents * 1e-14) return std::nullopt;
+    return static_cast<uint64_t>(whole) + (rest > 0.5 ? 1u : 0u);
+}
+
+void appendGrouped(std::string& out, uint64_t value) {
+    char digits[24];
+    const auto count = static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i > 0 && (count - i) % 3 == 0) out += ',';
+        out += digits[i];
+    }
+}
+
+// Dollars, the point and two decimals (or, trimmed, none to two).
+void appendCents(std::string& out, uint64_t cents, bool trimZeros) {
+    appendGrouped(out, cents / 100);
+    const auto fraction = static_cast<unsigned>(cents % 100);
+    if (trimZeros && fraction == 0) return;
+    out += '.';
+    out += static_cast<char>('0' + fraction / 10);
+    if (!trimZeros || fraction % 10 != 0) out += static_cast<char>('0' + fraction % 10);
+}
+
+// The "$#,##0" or "$#,##0.00" text of a magnitude; false when only its 15
+// significant digits can tell whether it is whole or where it rounds.
+bool appendDirectMoney(std::string& out, double magnitude) {
+    if (!(magnitude < kDirectBelow)) return false;
+    const double nearest = std::round(magnitude);
+    if (nearest == magnitude) {
+        appendGrouped(out, static_cast<uint64_t>(magnitude));
+        return true;
+    }
+    if (std::fabs(magnitude - nearest) <= magnitude * 1e-14) return false;
+    const std::optional<uint64_t> cents = directCents(magnitude);
+    if (!cents) return false;
+    appendCents(out, *cents, false);
+    return true;
+}
+
+}  // namespace
+
+// A whole number below 10^15 is its own 15 significant digits.
+std::string plain(double value) {
+    value = finiteForText(value);
+    if (std::fabs(value) < 1e15 && value == std::trunc(value)) {
+        char text[24];
+        return std::string(text, std::to_chars(text, text + sizeof text, static_cast<int64_t>(value)).ptr);
+    }
+    return exact::plain(value);
+}
+
+std::string leadingBlank(double value) { return withLeadingBlank(plain(value)); }
+
+std::string leadingBlankSingle(float value) {
+    constexpr float largest = std::numeric_limits<float>::max();
+    if (std::isnan(value)) value = 0;
+    else if (std::isinf(value)) value = value > 0 ? largest : -largest;
+    return withLeadingBlank(plainAt(value == 0 ? 0.0 : static_cast<double>(value), kSingleDigits));
+}
+
+// A negative amount that rounds to nothing keeps its sign: -0.001 shows -$0.00.
+std::string formatMoney(double amount) {
+    amount = finiteForText(amount);
+    std::string out = amount < 0 ? "-$" : "$";
+    if (appendDirectMoney(out, std::fabs(amount))) return out;
+    return exact::formatMoney(amount);
+}
+
+std::string formatMoneyK(double amount) {
+    amount = finiteForText(amount);
+    if (!(amount >= 1000.0)) return formatMoney(amount);
+    const std::optional<uint64_t> cents = directCents(amount / 1000.0);
+    if (!cents) return exact::formatMoneyK(amount);
+    std::string out = "$";
+    appendCents(out, *cents, true);
+    out += 'k';
+    return out;
 }
 
 std::string digitsOnly(std::string_view text) {
@@ -360,6 +448,17 @@ std::string toLower(std::string_view text) {
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     }
     return out;
+}
+
+bool equalsIgnoringCase(std::string_view text, std::string_view lowerCaseWord) {
+    if (text.size() != lowerCaseWord.size()) return false;
+    if (text == lowerCaseWord) return true;  // the words are mostly written in lower case
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        const char lower = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        if (lower != lowerCaseWord[i]) return false;
+    }
+    return true;
 }
 
 }  // namespace kestrava::numbers

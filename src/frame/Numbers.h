@@ -57,10 +57,22 @@ Int saturate(double value) {
     return static_cast<Int>(value);
 }
 
+namespace detail {
+int16_t roundAndSaturateInt16(double value);
+}  // namespace detail
+
 // The same conversions, saturating at the 16-bit limits instead of throwing:
 // for results during play that tuning values could push out of range.
-// Rounded half to even first.
-int16_t saturateInt16(double value);
+// Rounded half to even first. Most values are whole already (counts, floors,
+// sums of whole numbers) and need no rounding; the per-customer rules
+// saturate thousands a day.
+inline int16_t saturateInt16(double value) {
+    if (value >= -32768.0 && value <= 32767.0) {
+        const auto whole = static_cast<int16_t>(value);
+        if (whole == value) return whole;
+    }
+    return detail::roundAndSaturateInt16(value);
+}
 
 // The strict form: the whole text must be one number (spaces and tabs around
 // it allowed, none inside; "&H"/"&O" forms too). Empty optional when anything
@@ -89,6 +101,15 @@ std::string formatMoney(double amount);   // "$#,##0" when whole, else "$#,##0.0
 // >= 1000: "$#,##0k" or "$#,##0.##k" ($2k, $1.5k, $1.23k); else formatMoney.
 std::string formatMoneyK(double amount);
 
+// plain, formatMoney and formatMoneyK worked out the long way, through the
+// 15-digit decimal text. Those above take a direct path wherever it gives
+// the same text and this way otherwise; the tests hold the two together.
+namespace exact {
+std::string plain(double value);
+std::string formatMoney(double amount);
+std::string formatMoneyK(double amount);
+}  // namespace exact
+
 // Keeps only the characters 0-9 and '.'.
 std::string digitsOnly(std::string_view text);
 // The leading number of digitsOnly(text): "$1,250.75" -> 1250.75, "-5" -> 5.
@@ -101,6 +122,8 @@ std::string trimTrailingSpaces(std::string_view text);
 
 // ASCII lower case, as the tuning keys and saved-game tags are compared.
 std::string toLower(std::string_view text);
+// Whether the text is the lower-case word in any letter case (no copy made).
+bool equalsIgnoringCase(std::string_view text, std::string_view lowerCaseWord);
 
 }  // namespace numbers
 }  // namespace kestrava

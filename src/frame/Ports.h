@@ -3,10 +3,11 @@
 // implementation so core runs without windows or sound.
 #pragma once
 
+#include <array>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
-#include <random>
 #include <string>
 
 namespace kestrava {
@@ -23,17 +24,34 @@ public:
 // A draw 1..n: the integer part of (next() * n + 1).
 int drawInt(Random& random, int n);
 
+// xoshiro256** (Blackman and Vigna), seeded through splitmix64: a day draws
+// thousands of numbers, and this generator is several times cheaper per
+// number than a Mersenne twister, with no weakness a game could notice.
 class ClockRandom : public Random {
 public:
-    double next() override { return dist_(engine_); }
+    ClockRandom() { seed(12345); }
+    // The top 53 bits of a word as a binary fraction: uniform in [0, 1).
+    double next() override { return static_cast<double>(nextWord() >> 11) * 0x1.0p-53; }
     void seedFromClock() override {
-        engine_.seed(static_cast<std::mt19937_64::result_type>(
-            std::chrono::system_clock::now().time_since_epoch().count()));
+        seed(static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
     }
 
 private:
-    std::mt19937_64 engine_{12345};
-    std::uniform_real_distribution<double> dist_{0.0, 1.0};
+    void seed(uint64_t value);
+    uint64_t nextWord() {
+        const uint64_t result = rotateLeft(state_[1] * 5, 7) * 9;
+        const uint64_t shifted = state_[1] << 17;
+        state_[2] ^= state_[0];
+        state_[3] ^= state_[1];
+        state_[1] ^= state_[2];
+        state_[0] ^= state_[3];
+        state_[2] ^= shifted;
+        state_[3] = rotateLeft(state_[3], 45);
+        return result;
+    }
+    static uint64_t rotateLeft(uint64_t x, int bits) { return (x << bits) | (x >> (64 - bits)); }
+
+    std::array<uint64_t, 4> state_{};
 };
 
 enum class Answer { Yes, No, Cancel };

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <fstream>
 #include <set>
+#include <utility>
 
 #include "frame/Game.h"
 #include "frame/Numbers.h"
@@ -397,19 +398,31 @@ void employeeManager::fireShownEmployee() {
 
 // ---------------------------------------------------------------- the employees window
 
+// The chart, the grid and the applicants are shown when the views are
+// refreshed; the open details panel is filled at once, for drawing a face
+// may draw the looks it lacks, and draws keep their order.
 void employeeManager::updatePositionChart() {
-    EmployeesView& view = *game_.employeesView;
-    view.updatePositionChart(positionChart());
+    positionChartChanged_ = true;
     updateEmployeeGrid();
+    EmployeesView& view = *game_.employeesView;
     if (view.detailsVisible() && view.shownEmployee() > 0) showEmployeeDetails(view.shownEmployee());
 }
 
+// The staff are numbered by their places at once; the grid shows them later.
 void employeeManager::updateEmployeeGrid() {
     for (int i = 1; i <= numEmps; ++i) employees[i]->setMyNum(static_cast<int16_t>(i));
-    game_.employeesView->updateEmployeeGrid(staffGrid());
+    employeeGridChanged_ = true;
 }
 
-void employeeManager::updateCandidateList() { game_.employeesView->updateCandidateList(applicantRows()); }
+void employeeManager::updateCandidateList() { candidatesChanged_ = true; }
+
+void employeeManager::refreshViews() {
+    if (!game_.employeesView.attached()) return;
+    EmployeesView& view = *game_.employeesView;
+    if (std::exchange(positionChartChanged_, false)) view.updatePositionChart(positionChart());
+    if (std::exchange(employeeGridChanged_, false)) view.updateEmployeeGrid(staffGrid());
+    if (std::exchange(candidatesChanged_, false)) view.updateCandidateList(applicantRows());
+}
 
 void employeeManager::showEmployeeDetails(int16_t e) {
     if (!present(e)) return;

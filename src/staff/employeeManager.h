@@ -49,10 +49,13 @@ public:
     void assignShownEmployee();
     void fireShownEmployee();
 
-    // The employees window.
+    // The employees window. The first three mark its chart, grid and
+    // applicants; refreshViews shows what changed (a day's staff rules
+    // change them several times).
     void updatePositionChart();
     void updateEmployeeGrid();
     void updateCandidateList();
+    void refreshViews();
     void showEmployeeDetails(int16_t e);
     // A double-click on row `row` of the staff grid opens the details of
     // that employee; the header row holds nobody and opens nothing.
@@ -120,6 +123,9 @@ private:
     Game& game_;
     std::string captions_[8];
     int16_t differentNames_ = 0;
+    bool positionChartChanged_ = false;
+    bool employeeGridChanged_ = false;
+    bool candidatesChanged_ = false;
     // Set while the employees take their day's turns (staffDays).
     DayLeavers* dayLeavers_ = nullptr;
 };

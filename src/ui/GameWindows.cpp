@@ -1,5 +1,7 @@
 #include "ui/GameWindows.h"
 
+#include <QAbstractEventDispatcher>
+
 #include "boxoffice/frmMovies.h"
 #include "boxoffice/frmPromo.h"
 #include "extras/frmArcade.h"
@@ -43,6 +45,10 @@ GameWindows::GameWindows(Game& game)
     loader_->setMainWindow(main_.get());
     tutor_->setSettingsWindow(settings_.get());
     attachViews();
+    // Whenever control goes back to an event loop, the program's own or that
+    // of a modal box a rule opened, the screen shows what the rules changed.
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, main_.get(),
+                     [this] { refresh(); });
 }
 
 GameWindows::~GameWindows() { detachViews(); }
@@ -90,7 +96,6 @@ void GameWindows::showScreen(Screen screen) {
     }
 }
 
-// Every view is brought up to date as the rules change; nothing waits yet.
-void GameWindows::refresh() {}
+void GameWindows::refresh() { game_.refreshViews(); }
 
 }  // namespace kestrava::ui

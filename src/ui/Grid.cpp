@@ -31,14 +31,17 @@ void Grid::setRows(int rows) {
     restyle();
 }
 
+// Only the rows or columns that become fixed or stop being fixed change.
 void Grid::setFixedRows(int fixed) {
+    const int before = fixedRows_;
     fixedRows_ = std::clamp(fixed, 0, std::min(1, rowCount()));
-    restyle();
+    restyleCells(std::min(before, fixedRows_), std::max(before, fixedRows_), 0, columnCount());
 }
 
 void Grid::setFixedCols(int fixed) {
+    const int before = fixedCols_;
     fixedCols_ = std::clamp(fixed, 0, 1);
-    restyle();
+    restyleCells(0, rowCount(), std::min(before, fixedCols_), std::max(before, fixedCols_));
 }
 
 void Grid::AddItem(const std::string& text, int index) {
@@ -46,7 +49,9 @@ void Grid::AddItem(const std::string& text, int index) {
     insertRow(row);
     const QStringList fields = qs(text).split('\t');
     for (int c = 0; c < columnCount() && c < fields.size(); ++c) setItem(row, c, new QTableWidgetItem(fields[c]));
-    restyle();
+    // A row put above the fixed ones moves them down: everything is styled again.
+    if (row < fixedRows_) restyle();
+    else restyleCells(row, row + 1, 0, columnCount());
 }
 
 void Grid::setColWidth(int col, int width) {
@@ -54,9 +59,9 @@ void Grid::setColWidth(int col, int width) {
 }
 
 void Grid::setColAlignment(int col, int alignment) {
-    if (col < 0 || col >= columnCount()) return;
+    if (col < 0 || col >= columnCount() || alignments_[static_cast<std::size_t>(col)] == alignment) return;
     alignments_[static_cast<std::size_t>(col)] = alignment;
-    restyle();
+    restyleCells(0, rowCount(), col, col + 1);
 }
 
 QString Grid::cellText(int row, int col) const {
@@ -72,11 +77,13 @@ Qt::Alignment Grid::alignmentOf(int col) const {
     }
 }
 
+void Grid::restyle() { restyleCells(0, rowCount(), 0, columnCount()); }
+
 // Fixed rows and columns look like headers and cannot be selected.
-void Grid::restyle() {
+void Grid::restyleCells(int firstRow, int endRow, int firstCol, int endCol) {
     const QBrush fixedBack = palette().button();
-    for (int r = 0; r < rowCount(); ++r) {
-        for (int c = 0; c < columnCount(); ++c) {
+    for (int r = firstRow; r < endRow; ++r) {
+        for (int c = firstCol; c < endCol; ++c) {
             QTableWidgetItem* cell = item(r, c);
             if (!cell) setItem(r, c, cell = new QTableWidgetItem());
             const bool fixed = r < fixedRows_ || c < fixedCols_;

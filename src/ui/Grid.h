@@ -35,6 +35,8 @@ public:
 
 private:
     void restyle();
+    // The cells of rows [firstRow, endRow) and columns [firstCol, endCol).
+    void restyleCells(int firstRow, int endRow, int firstCol, int endCol);
     Qt::Alignment alignmentOf(int col) const;
 
     int fixedRows_ = 0, fixedCols_ = 0;

@@ -104,6 +104,7 @@ TEST_F(MovieTest, FilmBelowItsClassicFloorClimbsBackWithoutADropOrNewPrice) {
     EXPECT_EQ(movie->todaysTickets, 0);
     // Resale: floor(7 x 100 / 90 % of 2000) = 155.
     EXPECT_EQ(movie->getMyPrice(), 155);
+    f.game.refreshViews();
     EXPECT_EQ(f.moviesView.myList, std::vector<std::string>{"Owned $155"});
     movie->nextDay();  // no draw: the script is empty
     EXPECT_EQ(movie->pop, 10);

@@ -83,6 +83,7 @@ TEST_F(OfferTest, BuyingLeavesAtLeastOneDollar) {
     EXPECT_EQ(f.movies.myMovies[1]->firstPrice, 999);
     EXPECT_EQ(f.movies.myMovies[1]->num, 1);
     EXPECT_EQ(offerTitles(), std::vector<std::string>{"Too dear"});
+    f.game.refreshViews();
     EXPECT_EQ(f.moviesView.myList, std::vector<std::string>{"Just right $999"});
     EXPECT_EQ(f.moviesView.buyGrid.size(), 2u);
 }
@@ -98,6 +99,7 @@ TEST_F(OfferTest, OwnedListCutsLongTitlesAndShowsThePriceInCents) {
     f.own(f.film(std::string(30, 'a'), 50, 1234.5));
     f.own(f.film(std::string(31, 'b'), 50, 99.994));
     f.movies.updateMyList();
+    f.game.refreshViews();
     EXPECT_EQ(f.moviesView.myList,
               (std::vector<std::string>{std::string(30, 'a') + " $1,234.50", std::string(25, 'b') + "... $99.99"}));
     EXPECT_EQ(f.movies.myMovies[2]->getMyListPos(), 1);
@@ -113,6 +115,7 @@ struct ScheduleTest : OfferTest {
         f.own(second);
         f.own(third);
         f.movies.updateMyList();
+        f.game.refreshViews();
     }
 
     void assign(int16_t film, std::initializer_list<int> slots) {
@@ -148,6 +151,7 @@ TEST_F(ScheduleTest, SellingTheFirstOfThreeScheduledFilmsRepointsTheOthers) {
     EXPECT_EQ(f.moviesView.chart[0].title, "(No Movie)");
     EXPECT_EQ(f.moviesView.chart[1].title, "Two");
     EXPECT_EQ(f.moviesView.chart[1].sold, "0");
+    f.game.refreshViews();
     EXPECT_EQ(f.moviesView.myList, (std::vector<std::string>{"Two $500", "Three $600"}));
     EXPECT_EQ(second->getMyListPos(), 0);
 }

@@ -130,6 +130,7 @@ TEST_F(SavedSectionsTest, AllFourSectionsSurviveARoundTrip) {
     EXPECT_EQ(first.getMyPrice(), 800);
     EXPECT_EQ(first.firstPrice, 2000);
     EXPECT_TRUE(first.getRunning());
+    g.game.refreshViews();
     EXPECT_EQ(g.moviesView.myList, (std::vector<std::string>{"First = Best $800", "Second $800"}));
     EXPECT_EQ(g.moviesView.priceBox[0], "$7.50");
     for (int s = 1; s <= 8; ++s) {
@@ -234,6 +235,7 @@ TEST_F(SavedSectionsTest, AFilmBlockThatFailsHalfWayKeepsTheFilmWithWhatItRead) 
     EXPECT_EQ(film.getMyTitle(), "Half read");
     EXPECT_EQ(film.getMyDays(), 4);
     EXPECT_EQ(film.getMyPrice(), 0) << "nothing after the bad line";
+    f.game.refreshViews();
     EXPECT_EQ(f.moviesView.myList, std::vector<std::string>{"Half read $0"}) << "the window shows it";
     EXPECT_EQ(f.moviesView.buyGrid.size(), 2u);
 }

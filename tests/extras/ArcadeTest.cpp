@@ -350,6 +350,7 @@ TEST_F(ArcadeTest, BreakdownRefundsThePlayAndAutoRepairFixesItAtOnce) {
     EXPECT_EQ(machine.Income, 0.5);
     EXPECT_NE(f.log().find("The arcade machine Game1 has broke down."), std::string::npos);
     EXPECT_EQ(f.arcadeView.cabinets.at(1).titleColour, kRed);
+    f.game.refreshViews();
     EXPECT_EQ(f.arcadeView.details.condition, "Broken");
     EXPECT_EQ(f.arcadeView.details.plays, "1");
     EXPECT_FALSE(machine.play(0)) << "a broken machine draws nothing and plays nothing";
@@ -364,6 +365,7 @@ TEST_F(ArcadeTest, BreakdownRefundsThePlayAndAutoRepairFixesItAtOnce) {
     EXPECT_EQ(money.deparcade, 2000 + 50);
     EXPECT_NE(f.log().find("Game1 has been repaired for $50"), std::string::npos);
     EXPECT_EQ(f.arcadeView.cabinets.at(1).titleColour, kCyan);
+    f.game.refreshViews();
     EXPECT_EQ(f.arcadeView.details.condition, "Working");
     EXPECT_EQ(f.arcadeView.details.repairs, "$50") << "the panel shows the bill just paid";
     EXPECT_FALSE(f.arcadeView.details.repairVisible);
@@ -463,6 +465,7 @@ TEST_F(ArcadeTest, MonthAgesOwnedMachinesTowardsTheirClassicLevel) {
     EXPECT_EQ(classic.cost, 55 * 50);
     EXPECT_EQ(offered.Age, 0) << "games on offer do not age";
     EXPECT_TRUE(f.random.script.empty());
+    f.game.refreshViews();
     EXPECT_EQ(f.arcadeView.details.num, 1);
     EXPECT_EQ(f.arcadeView.details.age, "1 months") << "the open panel follows the aging";
     EXPECT_EQ(f.arcadeView.details.popularity, "35");

@@ -46,23 +46,28 @@ struct ConcessionTest : ::testing::Test {
         for (double roll : rolls) f.random.script.push_back(roll);
     }
     void sell(int16_t customers) { stand.sellConcessions(customers); }
+    // The window as it stands once the views are refreshed, as after every step.
+    RecordingConcessionsView& shown() {
+        f.game.refreshViews();
+        return f.concessionsView;
+    }
 };
 
 TEST_F(ConcessionTest, StartUpShowsEachItemAndBuysTheFirstMonth) {
     for (int i = 0; i < 5; ++i) {
         const std::string n = std::to_string(i);
-        EXPECT_EQ(f.concessionsView.qualityNames[i],
+        EXPECT_EQ(shown().qualityNames[i],
                   (std::vector<std::string>{"I" + n + "Q0", "I" + n + "Q1", "I" + n + "Q2"}));
-        EXPECT_EQ(f.concessionsView.pictures[i], (f.program.folder() / ("item" + n + ".gif")).string());
-        EXPECT_EQ(f.concessionsView.tooltips[i], "Item" + n);
+        EXPECT_EQ(shown().pictures[i], (f.program.folder() / ("item" + n + ".gif")).string());
+        EXPECT_EQ(shown().tooltips[i], "Item" + n);
         EXPECT_EQ(stand.item(i).stock, 10);
-        EXPECT_EQ(f.concessionsView.stockRows[i].inStock, "10");
-        EXPECT_EQ(f.concessionsView.priceRows[i].myCost, "$1.25");
+        EXPECT_EQ(shown().stockRows[i].inStock, "10");
+        EXPECT_EQ(shown().priceRows[i].myCost, "$1.25");
     }
     EXPECT_EQ(money.getFunds(), 950);
     EXPECT_EQ(money.depconcessions, 50);
-    EXPECT_EQ(f.concessionsView.totalMonthlyCost, "$50");
-    EXPECT_EQ(f.concessionsView.lastMonthIncome, "$0");
+    EXPECT_EQ(shown().totalMonthlyCost, "$50");
+    EXPECT_EQ(shown().lastMonthIncome, "$0");
 }
 
 TEST_F(ConcessionTest, StartingQualitiesAndQuantitiesOutsideTheirRangeAreCorrected) {
@@ -93,6 +98,7 @@ TEST_F(ConcessionTest, BuyersAreTheAudienceShareRoundedHalfToEven) {
         f.random.script.assign(200, kPasses);
         const int totalsBefore = f.concessionsView.totalsUpdates;
         sell(c.customers);
+        f.game.refreshViews();
         EXPECT_EQ(200 - f.random.script.size(), c.buyers * 5u) << c.customers << " at " << c.percent;
         EXPECT_EQ(f.concessionsView.totalsUpdates - totalsBefore, c.buyers > 0 ? 1 : 0)
             << "an empty showing shows nothing";
@@ -146,10 +152,23 @@ TEST_F(ConcessionTest, SaleBooksItsProfitAndBelowCostANegativeIncome) {
     EXPECT_EQ(stand.item(4).todayssold, 1);
     EXPECT_DOUBLE_EQ(money.incdepconcessions, -0.5 + 1.75);
     EXPECT_DOUBLE_EQ(money.getFunds(), 950 - 0.5 + 1.75);
-    EXPECT_EQ(f.concessionsView.priceRows[3].profit, "-$0.50");
-    EXPECT_EQ(f.concessionsView.totalSold, "3");
-    EXPECT_EQ(f.concessionsView.totalProfit, "$1.25");
-    EXPECT_EQ(f.concessionsView.totalMyCost, "$5") << "the sum of the base costs";
+    EXPECT_EQ(shown().priceRows[3].profit, "-$0.50");
+    EXPECT_EQ(shown().totalSold, "3");
+    EXPECT_EQ(shown().totalProfit, "$1.25");
+    EXPECT_EQ(shown().totalMyCost, "$5") << "the sum of the base costs";
+}
+
+TEST_F(ConcessionTest, AShowingsSalesRepaintEachRowOnceWhenTheViewsAreRefreshed) {
+    f.game.refreshViews();
+    const int rowsBefore = f.concessionsView.priceRowUpdates;
+    const int totalsBefore = f.concessionsView.totalsUpdates;
+    f.random.script.assign(50, kBuys);
+    sell(20);  // ten buyers, each buying every item
+    EXPECT_EQ(f.concessionsView.priceRowUpdates, rowsBefore) << "nothing repainted inside the showing";
+    EXPECT_EQ(shown().priceRows[0].sold, "10");
+    EXPECT_EQ(shown().totalSold, "50");
+    EXPECT_EQ(f.concessionsView.priceRowUpdates, rowsBefore + 5);
+    EXPECT_EQ(f.concessionsView.totalsUpdates, totalsBefore + 1);
 }
 
 TEST_F(ConcessionTest, RunningOutMidShowingLogsOnlyTheFirstMessageOfTheDay) {
@@ -183,7 +202,7 @@ TEST_F(ConcessionTest, MonthPurchaseRefusedForLackOfMoneyDoesNotStopTheOthers) {
     EXPECT_EQ(stand.item(0).stock, 10);
     EXPECT_EQ(stand.item(2).stock, 30) << "a purchase that leaves exactly $1 is accepted";
     EXPECT_EQ(money.getFunds(), 1);
-    EXPECT_EQ(f.concessionsView.stockRows[0].inStock, "10");
+    EXPECT_EQ(shown().stockRows[0].inStock, "10");
 
     // A quantity of 0 still asks the ledger for $0, which it refuses below $1.
     stand.item(0).buypermonth = 0;
@@ -199,12 +218,12 @@ TEST_F(ConcessionTest, MonthShowsTheEndedMonthsIncomeThenRollsTheCounters) {
     buyer({kBuys, kBuys, kPasses, kPasses, kPasses});
     sell(2);
     stand.nextMonth();
-    EXPECT_EQ(f.concessionsView.lastMonthIncome, "$3.50");
+    EXPECT_EQ(shown().lastMonthIncome, "$3.50");
     EXPECT_EQ(stand.item(0).lastmonthsales, 1);
     EXPECT_EQ(stand.item(0).thismonthsales, 0);
     EXPECT_EQ(stand.item(0).lastmonthincome, 0);
     EXPECT_EQ(stand.item(0).stock, 19);
-    EXPECT_EQ(f.concessionsView.stockRows[0].lastMonthSales, "1") << "the stock tab shows the ended month";
+    EXPECT_EQ(shown().stockRows[0].lastMonthSales, "1") << "the stock tab shows the ended month";
 }
 
 TEST_F(ConcessionTest, StockStopsAtTheSixteenBitLimitAndOnlyWhatFitsIsPaid) {
@@ -220,11 +239,12 @@ TEST_F(ConcessionTest, StockStopsAtTheSixteenBitLimitAndOnlyWhatFitsIsPaid) {
 TEST_F(ConcessionTest, NewDayClearsTheDayFiguresButNotTheTotals) {
     buyer({kBuys, kPasses, kPasses, kPasses, kPasses});
     sell(2);
+    f.game.refreshViews();  // the end of the day of the showing
     stand.nextDay();
     EXPECT_EQ(stand.item(0).todayssold, 0);
     EXPECT_EQ(stand.item(0).todaysprofit, 0);
-    EXPECT_EQ(f.concessionsView.priceRows[0].sold, "0");
-    EXPECT_EQ(f.concessionsView.totalSold, "1");
+    EXPECT_EQ(shown().priceRows[0].sold, "0");
+    EXPECT_EQ(shown().totalSold, "1");
 }
 
 TEST_F(ConcessionTest, WindowInputsAreCheckedBeforeTheyAreTaken) {
@@ -233,18 +253,18 @@ TEST_F(ConcessionTest, WindowInputsAreCheckedBeforeTheyAreTaken) {
     EXPECT_EQ(q, 2) << "the clamped quality goes back to the caller";
     stand.setQuality(2, -1);
     EXPECT_EQ(stand.item(2).quality, 0);
-    EXPECT_EQ(f.concessionsView.priceRows[2].quality, 0);
+    EXPECT_EQ(shown().priceRows[2].quality, 0);
 
     stand.setPrice(1, 3.5);
-    EXPECT_EQ(f.concessionsView.priceRows[1].price, "$3.50");
+    EXPECT_EQ(shown().priceRows[1].price, "$3.50");
     stand.setPrice(1, 0);
     stand.setPrice(1, -2);
     EXPECT_EQ(stand.item(1).price, 3.5);
-    EXPECT_EQ(f.concessionsView.priceRows[1].price, "$3.50");
+    EXPECT_EQ(shown().priceRows[1].price, "$3.50");
 
     stand.setBuyQuant(4, 25);
-    EXPECT_EQ(f.concessionsView.stockRows[4].buyPerMonth, "25");
-    EXPECT_EQ(f.concessionsView.totalMonthlyCost, "$65");
+    EXPECT_EQ(shown().stockRows[4].buyPerMonth, "25");
+    EXPECT_EQ(shown().totalMonthlyCost, "$65");
     stand.setBuyQuant(4, -5);
     EXPECT_EQ(stand.item(4).buypermonth, 0);
 
@@ -279,8 +299,8 @@ TEST_F(ConcessionTest, TypedPricesAndQuantitiesAreReadLikeTheBoxesShowThem) {
         EXPECT_EQ(stand.item(3).price, c.price) << c.text;
         EXPECT_EQ(stand.item(3).buypermonth, c.quantity) << c.text;
     }
-    EXPECT_EQ(f.concessionsView.priceRows[3].price, "$19");
-    EXPECT_EQ(f.concessionsView.stockRows[3].buyPerMonth, "32767");
+    EXPECT_EQ(shown().priceRows[3].price, "$19");
+    EXPECT_EQ(shown().stockRows[3].buyPerMonth, "32767");
 }
 
 TEST_F(ConcessionTest, QualityRatingAveragesTheFiveScores) {
@@ -302,9 +322,9 @@ TEST_F(ConcessionTest, YearRaisesBaseCostsButNotPrices) {
     stand.inflate();
     EXPECT_DOUBLE_EQ(stand.item(0).cost, 1.1);
     EXPECT_EQ(stand.item(0).price, 3);
-    EXPECT_EQ(f.concessionsView.stockRows[0].costPerItem, "$1.10");
-    EXPECT_EQ(f.concessionsView.priceRows[0].myCost, "$1.35");
-    EXPECT_EQ(f.concessionsView.totalMonthlyCost, "$55");
+    EXPECT_EQ(shown().stockRows[0].costPerItem, "$1.10");
+    EXPECT_EQ(shown().priceRows[0].myCost, "$1.35");
+    EXPECT_EQ(shown().totalMonthlyCost, "$55");
 }
 
 void load(ConcessionManager& stand, const std::string& text) {
@@ -355,6 +375,7 @@ TEST_F(ConcessionTest, SectionSurvivesARoundTrip) {
     EXPECT_EQ(loaded.lastmonthincome, -4.25);
     EXPECT_EQ(loaded.todaysprofit, 2.5);
     EXPECT_EQ(loaded.todayssold, 7);
+    other.game.refreshViews();
     EXPECT_EQ(other.concessionsView.stockRows[1].inStock, "3") << "plain digits drop the sign";
     EXPECT_EQ(savedSection(back), text);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,10 @@ public:
 
     void staffDay() override { note("staff day"); }
     void concessionsDay() override { note("concessions day"); }
-    void moviesDay() override { note("movies day"); }
+    void moviesDay() override {
+        note("movies day");
+        if (duringMoviesDay) duringMoviesDay();
+    }
     void buildingDay() override { note("building day"); }
     void promosDay() override { note("promos day"); }
     void ratingDay() override { note("rating day"); }
@@ -53,6 +57,7 @@ public:
     }
 
     std::vector<std::string> calls;
+    std::function<void()> duringMoviesDay;
     bool graphShown = false;
     int16_t vacantPosition = 0;
     bool working = true;
@@ -86,6 +91,21 @@ TEST_F(CalendarTest, OrdinaryDayRunsTheDailyStepsInOrder) {
     EXPECT_EQ(clients.calls, join({kDailyBefore, {"rating day", "graph", "goal day"}}));
     EXPECT_EQ(calendar.currentDay, 1);
     EXPECT_EQ(f.game.log().text(), "\r\n -- Another day has arrived --");
+}
+
+TEST_F(CalendarTest, TheDayEndsWithItsBookingsOnTheSummaryRepaintedOnce) {
+    Finances& money = f.game.finances();
+    money.setFunds(100);
+    clients.duringMoviesDay = [&money] {
+        for (int sale = 0; sale < 300; ++sale) money.earn(2.5, "movie");
+    };
+    const int before = f.mainView.moneyUpdates;
+    calendar.nextDay();
+    EXPECT_EQ(f.mainView.money.funds, "$850");
+    EXPECT_EQ(f.mainView.money.ticketSales, "$750");
+    EXPECT_EQ(f.mainView.moneyUpdates, before + 1) << "one repaint for the day, not one per sale";
+    f.game.refreshViews();
+    EXPECT_EQ(f.mainView.moneyUpdates, before + 1) << "nothing changed since";
 }
 
 TEST_F(CalendarTest, GraphIsDrawnOnlyWhenItsWindowIsVisible) {

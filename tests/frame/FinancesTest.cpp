@@ -81,10 +81,22 @@ TEST_F(FinancesTest, MonthRecordGoesUnderTheMonthThatEnded) {
     EXPECT_EQ(money.histfunds[0], 600);
 }
 
+TEST_F(FinancesTest, FiguresMarkedWithNoWindowAttachedWaitForOne) {
+    f.game.mainView.detach();
+    money.earn(1234, "movie");
+    f.game.refreshViews();
+    EXPECT_EQ(f.mainView.moneyUpdates, 0);
+    f.game.mainView.attach(f.mainView);
+    f.game.refreshViews();
+    EXPECT_EQ(f.mainView.money.funds, "$1,234");
+    EXPECT_EQ(f.mainView.moneyUpdates, 1);
+}
+
 TEST_F(FinancesTest, LabelsShowTheFigures) {
     money.setFunds(1500);
     money.earn(2500, "movie");
     money.spend(1234, "labor");
+    f.game.refreshViews();
     const MoneyLabels& labels = f.mainView.money;
     EXPECT_EQ(labels.funds, "$2,766");
     EXPECT_EQ(labels.income, "$2,500");

@@ -25,8 +25,14 @@ TEST_F(MessageLogTest, CategoryZeroAlwaysShowsOthersOnceUntilReset) {
     log.logMessage("second sick", 3);
     log.logMessage("out of stock", 5);
     EXPECT_EQ(log.text(), "\r\nhello\r\nhello\r\nfirst sick\r\nout of stock");
+    EXPECT_EQ(f.mainView.log, "") << "the box takes the step's lines when the views are refreshed";
+    f.game.refreshViews();
     EXPECT_EQ(f.mainView.log, log.text());
+    EXPECT_TRUE(log.wouldShow(0));
+    EXPECT_FALSE(log.wouldShow(3));
+    EXPECT_TRUE(log.wouldShow(4));
     log.resetMessageFlags();
+    EXPECT_TRUE(log.wouldShow(3));
     log.logMessage("third sick", 3);
     EXPECT_EQ(log.text(), "\r\nhello\r\nhello\r\nfirst sick\r\nout of stock\r\nthird sick");
 }
@@ -39,7 +45,8 @@ TEST_F(MessageLogTest, BoxIsEmptiedOnlyWhenOverTheLimit) {
     EXPECT_EQ(log.text().size(), 65003u) << "exactly 65000 is not emptied";
     log.logMessage("z", 0);
     EXPECT_EQ(log.text(), "\r\nz");
-    EXPECT_EQ(f.mainView.log, "\r\nz");
+    f.game.refreshViews();
+    EXPECT_EQ(f.mainView.log, "\r\nz") << "lines from before the emptying never reach the box";
 }
 
 TEST_F(MessageLogTest, LogWindowMirrorsOnlyWhileVisible) {

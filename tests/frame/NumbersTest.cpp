@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <iomanip>
 #include <limits>
 #include <optional>
 #include <string>
@@ -169,6 +172,7 @@ TEST(NumbersTest, SaturateInt16ClampsInsteadOfThrowing) {
     const std::vector<std::pair<double, int16_t>> cases = {
         {12.5, 12}, {13.5, 14}, {32767.5, 32767}, {1e9, 32767},
         {-1e9, -32768}, {kInf, 32767}, {-kInf, -32768}, {kNaN, 0},
+        {250, 250}, {-0.0, 0}, {32767, 32767}, {-32768, -32768}, {-32768.5, -32768}, {-7.5, -8},
     };
     for (const auto& [value, expected] : cases) {
         EXPECT_EQ(saturateInt16(value), expected) << value;
@@ -353,6 +357,44 @@ TEST(NumbersTest, FormatMoneyKShowsThousands) {
     }
 }
 
+// Amounts as the game makes them and as a file may hold them: whole and cent
+// values, sums of prices, halves of a cent, near-whole values, every order of
+// magnitude, and both signs.
+std::vector<double> manyAmounts() {
+    std::vector<double> values;
+    for (int cents = 0; cents <= 300000; cents += 41) values.push_back(cents / 100.0);
+    for (int k = 0; k < 1000; ++k) {
+        values.push_back((k + 0.5) / 100.0);
+        values.push_back((k + 0.5) / 100.0 * 1000);
+        values.push_back(k + 1e-12 * k);
+        values.push_back(k - 3e-13 * k);
+    }
+    double sum = 0;
+    for (int sale = 0; sale < 4000; ++sale) values.push_back(sum += sale % 3 ? 2.35 : -0.65);
+    uint64_t seed = 88172645463325252u;
+    for (int k = 0; k < 8000; ++k) {
+        seed ^= seed << 13;
+        seed ^= seed >> 7;
+        seed ^= seed << 17;
+        const double mantissa = static_cast<double>(seed >> 11) / 9007199254740992.0;
+        values.push_back(mantissa * std::pow(10.0, static_cast<int>(seed % 40) - 15));
+    }
+    for (double big = 1e9; big <= 1e20; big *= 10) {
+        for (const double near : {big, big - 0.5, big + 0.25, big * 0.9999999999999, big - 0.005}) values.push_back(near);
+    }
+    const std::size_t positive = values.size();
+    for (std::size_t i = 0; i < positive; ++i) values.push_back(-values[i]);
+    return values;
+}
+
+TEST(NumbersTest, DirectTextsMatchTheLongWayOverManyAmounts) {
+    for (const double value : manyAmounts()) {
+        ASSERT_EQ(formatMoney(value), exact::formatMoney(value)) << std::setprecision(17) << value;
+        ASSERT_EQ(formatMoneyK(value), exact::formatMoneyK(value)) << std::setprecision(17) << value;
+        ASSERT_EQ(plain(value), exact::plain(value)) << std::setprecision(17) << value;
+    }
+}
+
 struct TextToText {
     std::string text;
     std::string expected;
@@ -419,12 +461,41 @@ TEST(DrawIntTest, TakesTheIntegerPartOfTheScaledDraw) {
     const std::vector<std::tuple<double, int, int>> cases = {
         {0.0, 100, 1},     {0.999999, 100, 100}, {0.5, 3, 2},  {0.995, 6, 6},
         {0.25, 4, 2},      {0.0, 1, 1},          {0.7, 0, 1},
-        {std::nan(""), 5, 1},
+        {std::nan(""), 5, 1},    {0.5, -4, -1},        {0.5, 2147483647, 1073741824},
     };
     for (const auto& [draw, n, expected] : cases) {
         ScriptedRandom random(draw);
         EXPECT_EQ(drawInt(random, n), expected) << draw << " x " << n;
     }
+}
+
+TEST(ClockRandomTest, DrawsSpreadEvenlyOverZeroToOneAndNeverReachOne) {
+    ClockRandom random;
+    random.seedFromClock();
+    constexpr int kDraws = 100000;
+    int tenths[10] = {};
+    double lowest = 1, highest = 0;
+    for (int i = 0; i < kDraws; ++i) {
+        const double value = random.next();
+        ASSERT_GE(value, 0.0);
+        ASSERT_LT(value, 1.0);
+        lowest = std::min(lowest, value);
+        highest = std::max(highest, value);
+        ++tenths[static_cast<int>(value * 10)];
+    }
+    EXPECT_LT(lowest, 0.001);
+    EXPECT_GT(highest, 0.999);
+    for (int tenth = 0; tenth < 10; ++tenth) {
+        EXPECT_NEAR(tenths[tenth], kDraws / 10, kDraws / 100) << "tenth " << tenth;
+    }
+}
+
+TEST(ClockRandomTest, TheClockGivesAnotherSequence) {
+    ClockRandom fixed, seeded;
+    seeded.seedFromClock();
+    int same = 0;
+    for (int i = 0; i < 100; ++i) same += fixed.next() == seeded.next();
+    EXPECT_LT(same, 5);
 }
 
 }  // namespace

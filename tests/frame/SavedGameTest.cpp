@@ -65,6 +65,7 @@ TEST_F(SavedGameTest, CalendarAndFinancesSurviveARoundTrip) {
     EXPECT_EQ(back.deplabor, 7);
     EXPECT_EQ(back.incdepconcessions, 3.25);
     EXPECT_TRUE(other.dialogs.told.empty()) << "same version: no message";
+    other.game.refreshViews();
     EXPECT_EQ(other.mainView.money.funds, "$12,345.75");
     EXPECT_EQ(other.mainView.nextDayCaption, ">>>");
     EXPECT_EQ(other.mainView.years, "3");
@@ -97,6 +98,7 @@ TEST_F(SavedGameTest, ASectionThatFailsHalfWayShowsWhatItRead) {
     h.game.savedGame().loadGame(
         folder.write("half.zvq", "<finances>\r\nfunds=77\r\nhistfunds(13)=1\r\n</finances>\r\n").string());
     EXPECT_EQ(h.game.finances().funds, 77);
+    h.game.refreshViews();
     EXPECT_EQ(h.mainView.money.funds, "$77");
     EXPECT_TRUE(h.dialogs.told.empty());
 }

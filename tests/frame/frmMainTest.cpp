@@ -250,6 +250,7 @@ TEST_F(frmMainTest, CloseAsksAboutSavingAndMayBeCancelled) {
 
 TEST_F(frmMainTest, LogLinesAndTheLogWindow) {
     f.game.log().logMessage("first");
+    f.game.refreshViews();
     EXPECT_EQ(main.txtLog->toPlainText(), "\nfirst");
     mouse(main.txtLog->viewport(), QEvent::MouseButtonDblClick, Qt::LeftButton);
     ASSERT_TRUE(main.logWindow);

@@ -110,6 +110,8 @@ TEST_F(ApplicantPoolTest, TheDaysTenApplicantsHaveDifferentNames) {
     EXPECT_EQ(candidateNames(),
               (std::vector<std::string>{"P3", "P1", "P2", "P4", "P5", "P6", "P7", "P8", "P9", "P10"}));
     EXPECT_EQ(f.staff.candidates[1], f.staff.applicantPool[3]) << "the pool's own record, not a copy";
+    f.game.refreshViews();
+    ASSERT_FALSE(f.view.calls.empty());
     EXPECT_EQ(f.view.calls.back(), "candidates");
 }
 

@@ -81,7 +81,8 @@ TEST_F(EmployeeTest, SetupPositionsSetsNamesListAndWages) {
     const std::vector<std::string> list = {"0-None", "1-Janitor", "2-Usher", "3-Ticket Taker",
                                            "4-Clerk", "5-Projectionist", "6-Assistant", "7-Manager"};
     EXPECT_EQ(f.view.positionList, list);
-    EXPECT_EQ(f.view.calls, (std::vector<std::string>{"chart", "grid", "grid"}));
+    f.game.refreshViews();
+    EXPECT_EQ(f.view.calls, (std::vector<std::string>{"chart", "grid"}));
 }
 
 struct WageAnswer {
@@ -105,7 +106,8 @@ TEST_F(EmployeeTest, WageInputBox) {
         EXPECT_EQ(g.dialogs.prompts, (std::vector<std::string>{"Enter new wage for position of Assistant"}));
         EXPECT_EQ(g.staff.positions[6].getWage(), c.wage) << c.answer.value_or("(cancelled)");
         EXPECT_EQ(g.logged("Cannot set wage"), c.minimumMessage);
-        EXPECT_EQ(g.view.calls.front(), "chart") << "the chart is redrawn in every case";
+        g.game.refreshViews();
+        EXPECT_EQ(g.view.calls, (std::vector<std::string>{"chart", "grid"})) << "the chart is redrawn in every case";
     }
 }
 

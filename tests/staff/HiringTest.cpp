@@ -34,7 +34,8 @@ TEST_F(HiringTest, AHireWhosePositionIsVacantTakesIt) {
     EXPECT_TRUE(f.logged("Ben is a new member of the team."));
     EXPECT_EQ(f.staff.numCandidates, 2);
     EXPECT_EQ(f.staff.candidates[2]->name, "Cy");
-    EXPECT_EQ(f.view.calls, (std::vector<std::string>{"chart", "grid", "grid", "candidates"}));
+    f.game.refreshViews();
+    EXPECT_EQ(f.view.calls, (std::vector<std::string>{"chart", "grid", "candidates"})) << "each redrawn once";
 }
 
 TEST_F(HiringTest, AHireWhosePositionIsHeldStaysOnCall) {
@@ -122,8 +123,9 @@ TEST_F(HiringTest, RemovalWithAnEmptyReasonLogsNothingAndAMissingNumberRemovesNo
     f.staff.removeEmployee(1, "");
     EXPECT_EQ(f.game.log().text(), before);
     EXPECT_EQ(f.staffNames(), std::vector<std::string>{"B"});
-    const std::vector<std::string> redraws = {"candidates", "grid", "chart", "grid"};
-    EXPECT_EQ(std::vector<std::string>(f.view.calls.end() - 4, f.view.calls.end()), redraws);
+    f.game.refreshViews();
+    const std::vector<std::string> redraws = {"chart", "grid", "candidates"};
+    EXPECT_EQ(std::vector<std::string>(f.view.calls.end() - 3, f.view.calls.end()), redraws);
 }
 
 TEST_F(HiringTest, FiringAOneDayFillInLeavesTheSickHolderInPlace) {
@@ -179,6 +181,7 @@ TEST_F(HiringTest, AssignNeverActsOnAMissingEmployeeOrWithoutASelection) {
     f.staff.assignPosition(1, 0);
     EXPECT_EQ(person->job, 2);
     EXPECT_EQ(f.staff.positionHolder(2), 1);
+    f.game.refreshViews();
     EXPECT_TRUE(f.view.calls.empty());
 }
 
@@ -208,6 +211,7 @@ TEST_F(HiringTest, TheDetailButtonsNeverActOnSomeoneWhoLeft) {
     EXPECT_TRUE(f.dialogs.questions.empty());
     EXPECT_EQ(f.staff.numEmps, 1);
     EXPECT_EQ(f.staff.positionHolder(3), 0);
+    f.game.refreshViews();
     EXPECT_TRUE(f.view.calls.empty());
 }
 

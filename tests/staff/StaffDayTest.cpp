@@ -31,7 +31,8 @@ TEST_F(StaffDayTest, OneVacantPositionStopsTheDayAndNobodyIsPaid) {
     EXPECT_EQ(funds(), 100000);
     EXPECT_EQ(f.staff.employees[1]->daysworked, 0);
     EXPECT_EQ(f.staff.employees[1]->daysemployed, 1);
-    EXPECT_EQ(f.view.calls.back(), "grid") << "the chart is redrawn, then the grid";
+    f.game.refreshViews();
+    EXPECT_EQ(f.view.calls, (std::vector<std::string>{"chart", "grid", "candidates"})) << "each redrawn once";
 }
 
 TEST_F(StaffDayTest, AClosedDayTestsNobodyAndPaysNobody) {

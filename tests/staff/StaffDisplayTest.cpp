@@ -23,6 +23,7 @@ TEST_F(StaffDisplayTest, ThePositionChartJudgesEachHolderAndTotalsTheRows) {
     holder("Dee", 6, 5, 0, 0);
     f.staff.positions[3].setMyEmployee(12);  // a holder number outside the staff list
     f.staff.updatePositionChart();
+    f.game.refreshViews();
     const PositionChart& chart = f.view.chart;
 
     const PositionChartRow ann{"Ann", "$6/hr", "14 mo.", "Okay", "This employee is qualified for this position",
@@ -51,12 +52,14 @@ TEST_F(StaffDisplayTest, TheChartShowsRaisedWagesAtItsNextRedraw) {
     f.staff.nextMonth();
     EXPECT_EQ(f.view.chart.minWage, "$5/hr") << "the raise itself redraws nothing";
     f.staff.updatePositionChart();
+    f.game.refreshViews();
     EXPECT_EQ(f.view.chart.minWage, "$5.25/hr");
     EXPECT_EQ(f.view.chart.rows[0].payRate, "$6.25/hr");
 }
 
 TEST_F(StaffDisplayTest, TheStaffGridListsEveryEmployeeUnderItsHeaderInListOrder) {
     f.staff.updateEmployeeGrid();
+    f.game.refreshViews();
     EXPECT_EQ(f.view.grid.size(), 1u) << "no staff: the header row alone";
 
     f.addStaff("Ann", 9, 4, 6, 2);
@@ -69,6 +72,7 @@ TEST_F(StaffDisplayTest, TheStaffGridListsEveryEmployeeUnderItsHeaderInListOrder
     f.addStaff("Ben", 1, 5, 5);
     f.staff.employees[2]->num = 7;
     f.staff.updateEmployeeGrid();
+    f.game.refreshViews();
 
     const StaffGridRow header{"Name", "Anger", "Job", "Experience", "Reliability",
                               "Ambition", "Senority", "Days worked", "Days sick", "Total paid"};
@@ -92,6 +96,7 @@ TEST_F(StaffDisplayTest, ApplicantsWhoWouldFillAVacancyHaveARedExperienceCell) {
         ++f.staff.numCandidates;
     }
     f.staff.updateCandidateList();
+    f.game.refreshViews();
     const auto& rows = f.view.applicants;
     ASSERT_EQ(rows.size(), 10u) << "ten rows at most";
     const ApplicantRow first{"Exp 3", "3-Ticket Taker", "7-word7", "8-word8", "$350", EmployeesView::kApplicantColour};

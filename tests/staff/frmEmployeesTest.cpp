@@ -109,6 +109,7 @@ TEST_F(frmEmployeesTest, HiringTakesTheApplicantOffTheListAndPaysForHisTraining)
 TEST_F(frmEmployeesTest, ARightButtonReleaseActsOnlyOnCloseDetails) {
     addStaff("Ada Quill", 2, 0);
     staff.updatePositionChart();
+    g.windows.refresh();
     doubleClickGridRow(1);
     ASSERT_TRUE(window.frmEmpDetails->isVisible());
     clickPositionEntry(2);
@@ -127,6 +128,7 @@ TEST_F(frmEmployeesTest, TheDetailsOpenByDoubleClickAndTheirButtonsAssignAndFire
     addStaff("Ada Quill", 2, 0);
     addStaff("Bo Tern", 5, 5);
     staff.updatePositionChart();
+    g.windows.refresh();
     ASSERT_EQ(window.grdEmps->Rows(), 3);
     EXPECT_EQ(window.grdEmps->FixedRows(), 1);
     WindowedGame::shot(window, "frmEmployees-current");
@@ -162,6 +164,7 @@ TEST_F(frmEmployeesTest, TheDetailsOpenByDoubleClickAndTheirButtonsAssignAndFire
 TEST_F(frmEmployeesTest, AnyTabChangeClosesTheDetails) {
     addStaff("Ada Quill", 2, 0);
     staff.updatePositionChart();
+    g.windows.refresh();
     doubleClickGridRow(1);
     ASSERT_TRUE(window.frmEmpDetails->isVisible());
     chooseTab(frmEmployees::kPositionsTab);
@@ -190,6 +193,7 @@ TEST_F(frmEmployeesTest, TheChartJudgesEachHolderWithATooltip) {
     addStaff("Just Right", 3, 3);
     addStaff("Over Done", 7, 4);
     staff.updatePositionChart();
+    g.windows.refresh();
     chooseTab(frmEmployees::kPositionsTab);
     struct Row {
         int position;

@@ -122,7 +122,10 @@ public:
 
 class RecordingMainView : public MainView {
 public:
-    void showMoney(const MoneyLabels& labels) override { money = labels; }
+    void showMoney(const MoneyLabels& labels) override {
+        money = labels;
+        ++moneyUpdates;
+    }
     void paintDayLabel(int day, int height, uint32_t colour) override {
         dayHeight[day] = height;
         dayColour[day] = colour;
@@ -141,6 +144,7 @@ public:
     void setUpModeWindow(int mode, uint32_t colour) override { modeColour[mode] = colour; }
 
     MoneyLabels money;
+    int moneyUpdates = 0;
     std::map<int, int> dayHeight;
     std::map<int, uint32_t> dayColour, monthColour, modeColour;
     int markerDay = -1;

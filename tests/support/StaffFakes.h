@@ -92,6 +92,7 @@ struct StaffFixture : FolderGameFixture {
         m.empraisemin = 0.25;
         game.finances().setFunds(100000);
         staff.setupPositions();
+        game.refreshViews();
         view.calls.clear();
     }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QEventLoop>
+#include <QLabel>
+#include <QMessageBox>
 #include <QTimer>
 
 #include <vector>
@@ -9,6 +12,7 @@
 #include "frame/frmMain.h"
 #include "frame/frmMenuFile.h"
 #include "frame/frmSettings.h"
+#include "frame/Numbers.h"
 #include "support/WindowedGame.h"
 #include "ui/ModeWindow.h"
 #include "ui/Names.h"
@@ -60,6 +64,38 @@ TEST(GameWindowsTest, TheGoalMenuShowsTheStartWindowAsTheGoalChooser) {
     EXPECT_TRUE(shown);
     EXPECT_FALSE(g.windows.loader().isVisible());
     EXPECT_EQ(g.program.ends, 0);
+}
+
+// In play, a rule has just booked money; no view has been refreshed since.
+struct BookedInPlay : ::testing::Test {
+    BookedInPlay() {
+        g.start();
+        click(g.control(g.windows.loader(), "lbcStart"));
+        g.game.finances().earn(1234.5, "movie");
+    }
+    QString shownFunds() { return QString::fromStdString(numbers::formatMoney(g.game.finances().getFunds())); }
+
+    WindowedGame g;
+    QLabel* funds = g.control<QLabel>(g.windows.main(), "lblMyFunds");
+};
+
+TEST_F(BookedInPlay, BookingsShowOnceControlGoesBackToTheEventLoop) {
+    EXPECT_NE(funds->text(), shownFunds()) << "a booking alone repaints nothing";
+    QEventLoop loop;
+    QTimer::singleShot(10, &loop, &QEventLoop::quit);
+    loop.exec();
+    EXPECT_EQ(funds->text(), shownFunds());
+}
+
+TEST_F(BookedInPlay, TheScreenBehindAQuestionShowsWhatTheRulesChanged) {
+    QMessageBox question;  // the question the rule asks next
+    QString behind;
+    QTimer::singleShot(10, &question, [&] {
+        behind = funds->text();
+        question.reject();
+    });
+    question.exec();
+    EXPECT_EQ(behind, shownFunds());
 }
 
 // The controls each built window must carry by name.

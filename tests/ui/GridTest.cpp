@@ -34,6 +34,27 @@ TEST(GridTest, RebuildWithHeaderAndTabSeparatedRows) {
     EXPECT_EQ(grid.FixedRows(), 0) << "no rows, no fixed rows";
 }
 
+TEST(GridTest, RowsAddedLaterTakeTheStyleOfTheirPlace) {
+    ui::Grid grid(2, nullptr);
+    grid.AddItem("Head\tEr");
+    grid.setFixedRows(1);
+    grid.setColAlignment(1, 5);
+    grid.AddItem("below\tit");
+    EXPECT_TRUE(grid.item(1, 0)->flags() & Qt::ItemIsSelectable);
+    EXPECT_EQ(grid.item(1, 1)->textAlignment(), int(Qt::AlignHCenter | Qt::AlignBottom));
+    EXPECT_EQ(grid.item(1, 0)->textAlignment(), int(Qt::AlignLeft | Qt::AlignTop));
+    grid.AddItem("on\ttop", 0);
+    EXPECT_FALSE(grid.item(0, 0)->flags() & Qt::ItemIsSelectable) << "the first row is the fixed one";
+    EXPECT_TRUE(grid.item(1, 0)->flags() & Qt::ItemIsSelectable) << "the old header moved down";
+    EXPECT_EQ(grid.cellText(1, 0), "Head");
+
+    grid.setFixedRows(0);
+    grid.setFixedCols(1);
+    EXPECT_TRUE(grid.item(0, 1)->flags() & Qt::ItemIsSelectable) << "no fixed row any more";
+    for (int row = 0; row < 3; ++row) EXPECT_FALSE(grid.item(row, 0)->flags() & Qt::ItemIsSelectable) << row;
+    EXPECT_TRUE(grid.item(2, 1)->flags() & Qt::ItemIsSelectable);
+}
+
 TEST(GridTest, DoubleClickReportsTheRow) {
     ui::Grid grid(2, nullptr);
     for (const char* row : {"a\tb", "c\td", "e\tf"}) grid.AddItem(row);
