@@ -48,6 +48,7 @@ TEST(GameWindowsTest, PlaysTheWholeWindowedGameThroughNamedControls) {
     click(g.control(main, ui::controlName("lblDay", 4)));
     g.windows.refresh();
     EXPECT_EQ(g.game.calendar().currentDay, (day + 1) % 7);
+    WindowedGame::shot(main, "frmMain");
 }
 
 TEST(GameWindowsTest, TheGoalMenuShowsTheStartWindowAsTheGoalChooser) {
