@@ -1,6 +1,7 @@
 #include "ui/Twips.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFont>
 #include <QPalette>
 #include <QWidget>
@@ -46,6 +47,14 @@ void paint(QWidget* widget, uint32_t back, uint32_t text) {
     palette.setColor(QPalette::Text, colour(text));
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
+}
+
+void paintDropDown(QComboBox* list, uint32_t back, uint32_t text) {
+    paint(list, back, text);
+    QPalette palette = list->palette();
+    palette.setColor(QPalette::Button, colour(back));
+    palette.setColor(QPalette::ButtonText, colour(text));
+    list->setPalette(palette);
 }
 
 void paintText(QWidget* widget, uint32_t text) {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+class QComboBox;
 class QWidget;
 
 namespace kestrava::ui {
@@ -25,6 +26,8 @@ QColor colour(uint32_t bbggrr);
 // a later call wins cleanly); a transparent widget keeps its parent's background.
 void paint(QWidget* widget, uint32_t back, uint32_t text);
 void paintText(QWidget* widget, uint32_t text);
+// A closed drop-down list is drawn in the button colour, not the box colour.
+void paintDropDown(QComboBox* list, uint32_t back, uint32_t text);
 
 QString qs(const std::string& text);
 // Log texts arrive with CRLF line breaks; Qt's text boxes want LF.
