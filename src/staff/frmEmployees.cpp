@@ -31,9 +31,10 @@ constexpr int kWindowHeight = 4380;
 constexpr int kTabLeft = 60, kTabTop = 420, kTabWidth = 6975, kTabHeight = 3900;
 constexpr int kLineHeight = 255;
 
-// Positions tab: the columns of the chart, left to right.
-constexpr int kChartLefts[7] = {45, 1485, 3045, 4005, 4785, 5445, 5985};
-constexpr int kChartWidths[7] = {1440, 1560, 960, 780, 660, 540, 840};
+// Positions tab: the columns of the chart, left to right; the longest
+// names of the applicant file fit the employee column.
+constexpr int kChartLefts[7] = {45, 1485, 3135, 4095, 4785, 5445, 5985};
+constexpr int kChartWidths[7] = {1440, 1650, 960, 690, 660, 540, 840};
 constexpr int kChartTop = 60, kChartPitch = 285;
 constexpr const char* kChartHeaders[7] = {"Position", "Employee", "Pay Rate", "Seniority", "Exp.", "Sick", "Paid"};
 
@@ -46,7 +47,8 @@ constexpr int kFaceLeft = 120, kFaceTop = 300, kFaceWidth = 1455, kFaceHeight = 
 constexpr int kDetailsRowTop = 660, kDetailsPitch = 255;
 // The left column is as wide as the longest position in the list.
 constexpr int kLeftColumnWidth = 2040;
-constexpr int kDetailsCaptionLeft = 2280, kDetailsValueLeft = 3540, kDetailsValueWidth = 2040;
+// The values are wide enough for an anger text with its longest reason.
+constexpr int kDetailsCaptionLeft = 2250, kDetailsValueLeft = 3480, kDetailsValueWidth = 2220;
 // The captions in the order the frame lists them, top to bottom, by their index.
 constexpr int kDetailsOrder[10] = {0, 1, 2, 9, 3, 4, 5, 6, 7, 8};
 constexpr const char* kDetailsCaptions[10] = {"Experience:",  "Reliability:", "Ambition:",  "Current Job:",
@@ -56,9 +58,10 @@ constexpr const char* kFaceLayers[9] = {"imgPicBackhair", "imgPicTorso", "imgPic
                                         "imgPicEyeSockets", "imgPicEyes", "imgPicNose",
                                         "imgPicMouth", "imgPicGlasses", "imgPicHair"};
 
-// Hire tab: the columns of an applicant row, left to right, the last one the button.
-constexpr int kHireLefts[6] = {30, 1560, 3150, 4380, 5610, 6480};
-constexpr int kHireWidths[6] = {1530, 1590, 1230, 1230, 870, 405};
+// Hire tab: the columns of an applicant row, left to right, the last one the
+// button; the longest names and level words fit.
+constexpr int kHireLefts[6] = {15, 1605, 3165, 4425, 5685, 6510};
+constexpr int kHireWidths[6] = {1590, 1560, 1260, 1260, 825, 405};
 constexpr int kHireTop = 60, kHirePitch = 270;
 constexpr const char* kHireHeaders[5] = {"Name", "Experience", "Reliability", "Ambition", "Training $"};
 
@@ -197,6 +200,8 @@ QWidget* frmEmployees::buildCurrentTab() {
     place(grdEmps, 45, 50, kTabWidth - 120, kTabHeight - 600);
     // One line a row: a long text is cut short, not wrapped half out of sight.
     grdEmps->setWordWrap(false);
+    // Grid and list keep the desktop's own white, not the window's colour.
+    ui::paint(grdEmps, kCellColour, kTextColour);
     grdEmps->setOnDoubleClick([this] { game_.staff().openEmployeeDetails(static_cast<int16_t>(grdEmps->Row())); });
     buildDetails(page);
     return page;
@@ -210,6 +215,7 @@ void frmEmployees::buildDetails(QWidget* page) {
     buildFace();
 
     lstPosition = named(new QListWidget(frmEmpDetails), "lstPosition");
+    ui::paint(lstPosition, kCellColour, kTextColour);
     place(lstPosition, kFaceLeft, kFaceTop + kFaceHeight + 75, kLeftColumnWidth, 960);
     connect(lstPosition, &QListWidget::itemClicked, this, [this] { playClick(); });
     lbcAssignPosition = button("lbcAssignPosition", "Assign to position", frmEmpDetails);
@@ -246,7 +252,7 @@ void frmEmployees::buildDetails(QWidget* page) {
 
     lbcCloseDetails = button("lbcCloseDetails", "Close Details", frmEmpDetails);
     lbcCloseDetails->setActRule(LabelButton::Act::AnyRelease);
-    place(lbcCloseDetails, kDetailsValueLeft + kDetailsValueWidth + 90, 2910, 1170, 300);
+    place(lbcCloseDetails, kDetailsValueLeft + kDetailsValueWidth + 90, 2910, 1050, 300);
     lbcCloseDetails->setAction([this] { hideDetails(); });
     frmEmpDetails->hide();
 }
