@@ -199,7 +199,6 @@ QWidget* frmEmployees::buildCurrentTab() {
     // The grid stands 50 under the strip's top and is 600 shorter than the strip.
     place(grdEmps, 45, 50, kTabWidth - 120, kTabHeight - 600);
     // One line a row: a long text is cut short, not wrapped half out of sight.
-    grdEmps->setWordWrap(false);
     // Grid and list keep the desktop's own white, not the window's colour.
     ui::paint(grdEmps, kCellColour, kTextColour);
     grdEmps->setOnDoubleClick([this] { game_.staff().openEmployeeDetails(static_cast<int16_t>(grdEmps->Row())); });

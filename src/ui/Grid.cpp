@@ -1,6 +1,7 @@
 #include "ui/Grid.h"
 
 #include <QHeaderView>
+#include <QMouseEvent>
 
 #include "ui/Twips.h"
 
@@ -13,10 +14,18 @@ Grid::Grid(int cols, QWidget* parent) : QTableWidget(0, cols, parent), alignment
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    // A cell too narrow for its text cuts it, on one line.
+    setWordWrap(false);
+    setTextElideMode(Qt::ElideNone);
     connect(this, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
         row_ = row;
         if (onDoubleClick_) onDoubleClick_();
     });
+}
+
+void Grid::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) QTableWidget::mouseDoubleClickEvent(event);
+    else event->ignore();
 }
 
 void Grid::Clear() {

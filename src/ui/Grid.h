@@ -33,6 +33,10 @@ public:
     void setOnDoubleClick(std::function<void()> handler) { onDoubleClick_ = std::move(handler); }
     QString cellText(int row, int col) const;
 
+protected:
+    // Only the left button double-clicks a row.
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
 private:
     void restyle();
     // The cells of rows [firstRow, endRow) and columns [firstCol, endCol).

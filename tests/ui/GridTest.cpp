@@ -55,17 +55,18 @@ TEST(GridTest, RowsAddedLaterTakeTheStyleOfTheirPlace) {
     EXPECT_TRUE(grid.item(2, 1)->flags() & Qt::ItemIsSelectable);
 }
 
-TEST(GridTest, DoubleClickReportsTheRow) {
+TEST(GridTest, ALeftDoubleClickReportsTheRowAndARightOneNothing) {
     ui::Grid grid(2, nullptr);
     for (const char* row : {"a\tb", "c\td", "e\tf"}) grid.AddItem(row);
     int handled = 0;
     grid.setOnDoubleClick([&] { ++handled; });
     grid.show();
     const QRect cell = grid.visualItemRect(grid.item(2, 1));
-    mouse(grid.viewport(), QEvent::MouseButtonPress, Qt::LeftButton, cell.center());
-    mouse(grid.viewport(), QEvent::MouseButtonRelease, Qt::LeftButton, cell.center());
-    mouse(grid.viewport(), QEvent::MouseButtonDblClick, Qt::LeftButton, cell.center());
-    mouse(grid.viewport(), QEvent::MouseButtonRelease, Qt::LeftButton, cell.center());
+    doubleClick(grid.viewport(), cell.center());
+    EXPECT_EQ(handled, 1);
+    EXPECT_EQ(grid.Row(), 2);
+
+    doubleClick(grid.viewport(), grid.visualItemRect(grid.item(1, 0)).center(), Qt::RightButton);
     EXPECT_EQ(handled, 1);
     EXPECT_EQ(grid.Row(), 2);
 }

@@ -31,10 +31,10 @@ inline void click(QWidget* widget, Qt::MouseButton button = Qt::LeftButton, QPoi
 }
 
 // Press, release, double-click, release: what a double-click delivers.
-inline void doubleClick(QWidget* widget, QPoint at = {3, 3}) {
-    click(widget, Qt::LeftButton, at);
-    mouse(widget, QEvent::MouseButtonDblClick, Qt::LeftButton, at);
-    release(widget, Qt::LeftButton, at);
+inline void doubleClick(QWidget* widget, QPoint at = {3, 3}, Qt::MouseButton button = Qt::LeftButton) {
+    click(widget, button, at);
+    mouse(widget, QEvent::MouseButtonDblClick, button, at);
+    release(widget, button, at);
 }
 
 inline void moveTo(QWidget* widget, QPoint at, Qt::MouseButtons held = Qt::LeftButton) {
