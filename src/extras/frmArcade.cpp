@@ -39,6 +39,14 @@ QPointF inTwips(QPointF pixels) { return pixels * ui::kTwipsPerPixel; }
 
 QPixmap picture(const std::string& path) { return QPixmap(qs(path)); }
 
+// A closed drop-down list is drawn in the button colour, not the box colour.
+void paintList(QComboBox* list, uint32_t back) {
+    ui::paint(list, back, kText);
+    QPalette palette = list->palette();
+    palette.setColor(QPalette::Button, ui::colour(back));
+    list->setPalette(palette);
+}
+
 QLabel* valueLabel(QWidget* panel, const char* name) {
     auto* label = named(new QLabel(panel), name);
     label->setAlignment(Qt::AlignCenter);
@@ -202,7 +210,7 @@ void frmArcade::buildDetailRows() {
         *values[row] = value;
     }
     ddPrice_ = named(new QComboBox(frmDetails_), "ddPrice");
-    ui::paint(ddPrice_, kRowDark, kText);
+    paintList(ddPrice_, kRowDark);
     place(ddPrice_, 4080, 420 + 420 * 5, 2355, 360);
     connect(ddPrice_, &QComboBox::activated, this, [this](int level) {
         playClick();

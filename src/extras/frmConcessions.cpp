@@ -28,6 +28,14 @@ constexpr int kBottomTop = 4260, kBottomHeight = 255;
 
 int rowTop(int item) { return kRowTop + kRowStep * item; }
 
+// A closed drop-down list is drawn in the button colour, not the box colour.
+void paintList(QComboBox* list, uint32_t back) {
+    ui::paint(list, back, kText);
+    QPalette palette = list->palette();
+    palette.setColor(QPalette::Button, ui::colour(back));
+    list->setPalette(palette);
+}
+
 }  // namespace
 
 frmConcessions::frmConcessions(Game& game, QWidget* parent)
@@ -69,7 +77,7 @@ void frmConcessions::buildPricesTab() {
     for (int item = 0; item < kItems; ++item) {
         const int top = rowTop(item);
         auto* quality = named(new QComboBox(page), "cmbQuality", item);
-        ui::paint(quality, kInput, kText);
+        paintList(quality, kInput);
         SSTab1_->placeOnPage(quality, 60, top, 1815, kRowHeight);
         connect(quality, &QComboBox::activated, this, [this, item](int level) {
             playClick();

@@ -262,6 +262,7 @@ TEST(frmArcadeTest, BrokenMachineIsRepairedWithTheLeftButtonAndSoldWithAnyButton
     EXPECT_EQ(w.label("lblDetailsCondition")->palette().color(QPalette::Window), ui::colour(0x0000FF));
     EXPECT_TRUE(w.label("lbcRepair")->isVisible());
     EXPECT_EQ(w.title(2)->palette().color(QPalette::WindowText), ui::colour(0x0000FF));
+    WindowedGame::shot(w.window, "frmArcade-broken");
 
     click(w.label("lbcRepair"), Qt::RightButton);
     EXPECT_TRUE(machine.IamBroke) << "Repair acts on the left button only";
