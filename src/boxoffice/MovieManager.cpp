@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -24,16 +23,16 @@ namespace {
 // A number as the window shows it: its digits and point only.
 std::string digits(double value) { return numbers::digitsOnly(numbers::plain(value)); }
 
-// "$#.00": no grouping, and no digit before the point below one dollar.
-// A typed price can be any size; beyond whole cents' precision the cents read 00.
+// "$#.00": money as the screen rounds it, without grouping, always with
+// cents, and no digit before the point below one dollar. All digits, never
+// an exponent, so the box reads back as the price it shows.
 std::string ticketPriceText(double price) {
-    const double cents = std::round(std::fabs(price) * 100);
-    const double dollars = std::floor(cents / 100);
-    const double rest = cents - dollars * 100;
-    const int shownCents = rest >= 0 && rest < 100 ? static_cast<int>(rest) : 0;
-    char text[64];
-    std::snprintf(text, sizeof text, "%s$%s.%02d", price < 0 && cents > 0 ? "-" : "",
-                  dollars > 0 ? numbers::plain(dollars).c_str() : "", shownCents);
+    std::string text;
+    for (const char c : formatMoney(price))
+        if (c != ',') text += c;
+    if (text.find('.') == std::string::npos) text += ".00";
+    const auto zero = text.find("$0.");
+    if (zero != std::string::npos) text.erase(zero + 1, 1);
     return text;
 }
 

@@ -149,9 +149,10 @@ void frmMovies::buildChart(QWidget* tab) {
 void frmMovies::buildAssigning(QWidget* tab) {
     chkShowtimeAssignAll = whiteInside(named(new QCheckBox(tab), "chkShowtimeAssignAll"));
     place(chkShowtimeAssignAll, kBoxLeft, kChartTop, kBoxWidth, kRowHeight);
-    // A change by the player or by the program: the slots' boxes follow it.
+    // The slots' boxes follow every change, the player's or the program's;
+    // only the player's click sounds.
+    connect(chkShowtimeAssignAll, &QCheckBox::clicked, this, [this] { click(); });
     connect(chkShowtimeAssignAll, &QCheckBox::toggled, this, [this](bool checked) {
-        click();
         for (int slot = 1; slot <= 8; ++slot) setShowtimeChecked(slot, checked);
     });
     for (int slot = 1; slot <= 8; ++slot) {

@@ -3,6 +3,7 @@
 #include <limits>
 #include <optional>
 
+#include "frame/Numbers.h"
 #include "support/BoxOfficeFakes.h"
 
 namespace kestrava::test {
@@ -155,11 +156,26 @@ TEST_F(ShowtimeTest, TheAdsQuestionSetsTheSlotOfItsGridRow) {
 
 TEST_F(ShowtimeTest, PriceBoxShowsAnyPriceWithoutFault) {
     const std::pair<double, std::string> cases[] = {
-        {12.5, "$12.50"}, {0, "$.00"}, {0.05, "$.05"}, {1234.567, "$1234.57"}, {1e300, "$1E+300.00"},
-        {std::numeric_limits<double>::max(), "$1.79769313486232E+308.00"}};
+        {12.5, "$12.50"},
+        {0, "$.00"},
+        {0.05, "$.05"},
+        {1234.567, "$1234.57"},
+        {-3, "-$3.00"},
+        {1e15, "$1000000000000000.00"},
+        {1e300, "$1" + std::string(300, '0') + ".00"},
+        {std::numeric_limits<double>::max(), "$179769313486232" + std::string(294, '0') + ".00"}};
     for (const auto& [price, shown] : cases) {
         f.movies.setTicketPrice(0, price);
         EXPECT_EQ(f.moviesView.priceBox[0], shown) << price;
+    }
+}
+
+// Leaving a price box reads its digits again: the price must stay.
+TEST_F(ShowtimeTest, PriceBoxReadsBackAsItsPrice) {
+    for (const double price : {12.5, 0.05, 1e15, 4.2e17, 1e300}) {
+        f.movies.setTicketPrice(0, price);
+        f.movies.setTicketPrice(0, numbers::valDigits(f.moviesView.priceBox[0]));
+        EXPECT_EQ(f.movies.getTicketPrice(0), price) << price;
     }
 }
 

@@ -47,6 +47,7 @@ struct frmMoviesTest : ::testing::Test {
         w.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     }
+    long clicks() const { return std::count(g.sound.calls.begin(), g.sound.calls.end(), "play Click"); }
     // Buys the offer's first film through its grid row; returns its title.
     std::string buyFirstOffer() {
         const std::string bought = movies.buyMovies[1]->getMyTitle();
@@ -117,11 +118,13 @@ TEST_F(frmMoviesTest, BuyScheduleStopAndSellAFilmAsAPlayer) {
 
 TEST_F(frmMoviesTest, TheAllBoxChecksEverySlotAndAssigningUnchecksIt) {
     buyFirstOffer();
+    const auto before = clicks();
     clickBox(w.chkShowtimeAssignAll);
     for (int slot = 1; slot <= 8; ++slot) EXPECT_TRUE(box(slot)->isChecked()) << slot;
     click(w.lbcAssign);
     g.windows.refresh();
     EXPECT_FALSE(w.chkShowtimeAssignAll->isChecked());
+    EXPECT_EQ(clicks() - before, 2) << "one per press: unchecking the box is the program's doing";
     for (int slot = 1; slot <= 8; ++slot) EXPECT_EQ(movies.showtimes[slot].getMyMovie(), 1) << slot;
 }
 
