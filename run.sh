@@ -7,6 +7,6 @@ cd "$(dirname "$0")"
 scripts/setup.sh
 
 build=build/release
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTRAVA_TESTS=OFF > /dev/null
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTRAVA_TESTS=OFF -DKESTRAVA_BENCH=OFF > /dev/null
 cmake --build "$build" -j"$(nproc)"
 exec "$build/bin/kestrava" "$@"

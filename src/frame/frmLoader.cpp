@@ -58,6 +58,10 @@ frmLoader::frmLoader(Game& game, QWidget* parent)
     lstGoals = ui::named(new QListWidget(this), "lstGoals");
     ui::paint(lstGoals, 0x404040, 0xFFFF80);
     place(lstGoals, 360, 4800, 1995, 1230);
+    // A long goal name is cut at the list's edge, as list boxes do, rather
+    // than taking a row of the short list for a scroll bar.
+    lstGoals->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lstGoals->setTextElideMode(Qt::ElideNone);
     // Any change of the selection chooses its goal, the arrow keys included; a
     // click on the goal already chosen chooses it again.
     connect(lstGoals, &QListWidget::itemSelectionChanged, this, [this] { chooseGoal(selectedRow()); });
