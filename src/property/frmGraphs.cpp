@@ -26,6 +26,11 @@ GraphPicture::GraphPicture(QWidget* parent) : QFrame(parent) {
     ui::paint(this, kWindowBack, kWindowText);
 }
 
+void GraphPicture::placeDrawingArea(int left, int top, int width, int height) {
+    const int border = frameWidth();
+    setGeometry(ui::px(left) - border, ui::px(top) - border, ui::px(width) + 2 * border, ui::px(height) + 2 * border);
+}
+
 void GraphPicture::setLines(std::vector<GraphLine> lines) {
     lines_ = std::move(lines);
     update();
@@ -54,7 +59,8 @@ frmGraphs::frmGraphs(Game& game, QWidget* parent)
 
 void frmGraphs::buildGraph() {
     picFundsGraph = named(new GraphPicture(this), "picFundsGraph");
-    place(picFundsGraph, kPictureLeft, kPictureTop, GraphManager::kPictureWidth, GraphManager::kPictureHeight);
+    picFundsGraph->placeDrawingArea(kPictureLeft, kPictureTop, GraphManager::kPictureWidth,
+                                    GraphManager::kPictureHeight);
 
     for (int k = 0; k < 10; ++k) {
         auto* label = named(new QLabel("$0k", this), "lblGrfFunds", k);

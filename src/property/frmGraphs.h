@@ -23,6 +23,9 @@ class GraphPicture : public QFrame {
     Q_OBJECT
 public:
     explicit GraphPicture(QWidget* parent);
+    // The drawing area in its parent's twips; the border lies around it, so
+    // the whole area the graph is worked out for stays visible.
+    void placeDrawingArea(int left, int top, int width, int height);
     void setLines(std::vector<GraphLine> lines);
     const std::vector<GraphLine>& lines() const { return lines_; }
 

@@ -43,6 +43,11 @@ TEST(frmGraphsTest, AfterMonthsOfPlayTheTwelvePointsLieWhereTheGraphPutsThem) {
         EXPECT_TRUE(g.crossAt(graph.pointX[static_cast<std::size_t>(slot)], graph.pointY[static_cast<std::size_t>(slot)]))
             << slot;
     }
+    // The graph is worked out for the whole drawing area: 5715 x 3015 twips at
+    // (1020, 420), with the picture's border around it, not inside it.
+    const QRect area = g.picture()->contentsRect().translated(g.picture()->pos());
+    EXPECT_EQ(area, QRect(68, 28, 381, 201));
+
     // The months not played yet hold no funds and lie on the bottom edge;
     // the played ones and today stand above it.
     for (int slot = 0; slot < 8; ++slot) EXPECT_EQ(graph.pointY[static_cast<std::size_t>(slot)], 3015) << slot;
