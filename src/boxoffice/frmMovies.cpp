@@ -221,7 +221,6 @@ QWidget* frmMovies::buildPricesTab() {
 QWidget* frmMovies::buildAdsTab() {
     auto* tab = page();
     gridAds = whiteInside(named(new ui::Grid(4, tab), "gridAds"));
-    gridAds->setWordWrap(false);  // a long slot name is cut, not folded out of its row
     place(gridAds, 60, 60, 5100, 2880);
     gridAds->setOnDoubleClick([this] {
         click();
