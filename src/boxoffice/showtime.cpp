@@ -105,18 +105,26 @@ void showtime::saveSelf(LineWriter& out) const {
     out.line("</showtime>");
 }
 
+// A film number is refused before it is stored: a read that stops later in
+// the block must not leave the slot naming a film that is not owned, or every
+// later save of the game would stop reading at this section.
+int16_t showtime::ownedFilmField(const std::string& value) const {
+    const int16_t film = boxoffice::int16Field(value);
+    if (film < 0 || film > game_.movies().myCount) throw LoadError("showtime film outside the owned list");
+    return film;
+}
+
 void showtime::loadSelf(LineReader& in, int16_t number) {
     using boxoffice::int16Field;
     num = number;
     readLowerCaseKeyValues(in, [this](const std::string& key, const std::string& value) {
         if (key == "matinee") matinee = boxoffice::flagField(value);
-        else if (key == "movie") movie = int16Field(value);
+        else if (key == "movie") movie = ownedFilmField(value);
         else if (key == "todaysticketsales") todaysTicketSales = int16Field(value);
         else if (key == "ads") ads = int16Field(value);
         else if (key == "todaysincome") todaysIncome = numbers::leadingNumber(value);
         else if (key == "name") name = value;
     });
-    if (movie < 0 || movie > game_.movies().myCount) throw LoadError("showtime film outside the owned list");
     if (index_ < 1) return;
     if (num >= 1) {  // a slot never set up keeps its label's caption and colour
         colorLabel();

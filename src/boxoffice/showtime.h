@@ -50,6 +50,7 @@ public:
 
 private:
     void colorLabel();
+    int16_t ownedFilmField(const std::string& value) const;
     void sellTickets(int16_t tickets);
 
     Game& game_;

@@ -277,6 +277,23 @@ TEST_F(SavedSectionsTest, SlotsWhoseFilmsAreGoneAfterALoadHaveNoFilmAndTheNextSa
     }
 }
 
+TEST_F(SavedSectionsTest, ASlotBlockThatStopsHalfWayNamesNoFilmThatIsNotOwnedAndLaterSavesReadBackWhole) {
+    ASSERT_EQ(f.movies.myCount, 0);
+    // The loans section gives the payments a value, as any load does, so that the saves compare.
+    load(f, "<loans>\r\npaymentsRemaining=0\r\n</loans>\r\n<showtimes>\r\n<showtime num=1>\r\nmatinee=0\r\nmovie= 1\r\nads=99999\r\nname=Noon\r\n"
+            "</showtime>\r\n</showtimes>\r\n<calendar>\r\ncurrentday=5\r\n</calendar>\r\n");
+    EXPECT_EQ(f.game.calendar().currentDay, 0) << "the load stopped in the slot block";
+    EXPECT_EQ(f.movies.showtimes[1].getMyMovie(), 0);
+
+    f.game.building().condition = 77;  // written after the slots
+    const std::string first = saveAs(f, "first.zvq");
+    BoxOfficeFixture g;
+    prepare(g);
+    g.game.savedGame().loadGame(folder.file("first.zvq").string());
+    EXPECT_EQ(g.game.building().getCondition(), 77) << "read past the slots";
+    EXPECT_EQ(saveAs(g, "second.zvq"), first);
+}
+
 TEST_F(SavedSectionsTest, BlockOfASlotThatWasNeverSetUpChangesNoSetUpSlot) {
     load(f, "<showtimes>\r\n<showtime num=0>\r\nads= 4\r\nname=Nobody\r\n</showtime>\r\n</showtimes>\r\n");
     for (int s = 1; s <= 8; ++s) EXPECT_EQ(f.movies.showtimes[s].getAds(), 0) << s;
