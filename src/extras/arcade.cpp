@@ -184,9 +184,10 @@ void arcade::positionTitle(int16_t index) {
 void arcade::moveCabinet(float x, float y, float grabX, float grabY) {
     cabTop += y - grabY;
     cabLeft += x - grabX;
-    // A cabinet dragged wholly out of sight could never be grabbed again.
-    cabTop = std::clamp(cabTop, -grabY, kRoomHeight - grabY);
-    cabLeft = std::clamp(cabLeft, -grabX, kRoomWidth - grabX);
+    // Right and bottom, the grab point stays in the room, so a cabinet is never
+    // out of reach; top and left, the cabinet stops at the room's edge.
+    cabTop = std::min(std::max(cabTop, kNearestEdge), kRoomHeight - grabY);
+    cabLeft = std::min(std::max(cabLeft, kNearestEdge), kRoomWidth - grabX);
     game_.arcadeView->moveCabinet(Num, cabLeft, cabTop);
     setCabinetFile();
     positionTitle(Num);

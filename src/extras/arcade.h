@@ -22,6 +22,11 @@ public:
     // The room picture's size: a dragged cabinet keeps the grab point inside it.
     static constexpr float kRoomWidth = 6495;
     static constexpr float kRoomHeight = 4035;
+    // The nearest a dragged cabinet comes to the room's top and left edges: a
+    // saved place of 0 or less means "the template's place" when the cabinet
+    // is made again, so a place at the edge must stay above 0 to survive a
+    // saved game. One twip shows on the same pixel as the edge.
+    static constexpr float kNearestEdge = 1;
 
     explicit arcade(Game& game) : game_(game) {}
 

@@ -227,9 +227,9 @@ TEST_F(ArcadeTest, ACabinetDraggedOutOfTheRoomStaysWithinReach) {
     EXPECT_EQ(cabinet.top, arcade::kRoomHeight - 30);
     EXPECT_EQ(cabinet.picture, arcade::cabinetPath(folder.path(), 1, false));
     room.moveCabinet(1, -9000, -9000, 20, 30);
-    EXPECT_EQ(cabinet.left, -20);
-    EXPECT_EQ(cabinet.top, -30);
-    EXPECT_EQ(cabinet.titleTop, -30 - 360);
+    EXPECT_EQ(cabinet.left, arcade::kNearestEdge) << "top and left, the cabinet stops at the edge";
+    EXPECT_EQ(cabinet.top, arcade::kNearestEdge);
+    EXPECT_EQ(cabinet.titleTop, arcade::kNearestEdge - 360);
 }
 
 TEST_F(ArcadeTest, LoadedCabinetPlacesAreWrittenBackInTheirShortForm) {

@@ -189,6 +189,50 @@ TEST(frmArcadeTest, CabinetsAreDraggedTurnAtTheDividerAndKeepTheirPlacesThroughA
     EXPECT_EQ(w.title(1)->text().toStdString(), w.room.myGame(1).Name);
 }
 
+TEST(frmArcadeTest, ACabinetDraggedToAnyEdgeOrCornerOfTheRoomIsThereAgainAfterASavedGame) {
+    ArcadeWindow w;
+    w.buyRow(1);
+    ASSERT_EQ(w.room.myGames().size(), 1u);
+    struct Case {
+        const char* where;
+        QPoint by;  // far enough for the room's edge to stop the cabinet
+    };
+    const std::vector<Case> cases = {
+        {"top edge", {0, -900}},           {"left edge", {-900, 0}},
+        {"bottom edge", {0, 900}},         {"right edge", {900, 0}},
+        {"top left corner", {-900, -900}}, {"top right corner", {900, -900}},
+        {"bottom left corner", {-900, 900}}, {"bottom right corner", {900, 900}},
+    };
+    TempFolder folder;
+    const std::string path = folder.file("edge.zvq").string();
+    const QSize room = w.roomPicture()->size();
+    for (const Case& c : cases) {
+        w.drag(1, QPoint(200, 100) - w.cabinet(1)->pos());  // back to the middle of the room
+        w.drag(1, c.by);
+        const QPoint place = w.cabinet(1)->pos();
+        const QPoint edge(c.by.x() < 0 ? 0 : room.width() - kGrab.x(), c.by.y() < 0 ? 0 : room.height() - kGrab.y());
+        if (c.by.x() != 0) {
+            EXPECT_EQ(place.x(), edge.x()) << c.where;
+        }
+        if (c.by.y() != 0) {
+            EXPECT_EQ(place.y(), edge.y()) << c.where;
+        }
+
+        w.game.savedGame().currentFile = path;
+        ASSERT_TRUE(w.game.savedGame().saveGame());
+        w.drag(1, {40, 40});
+        w.game.savedGame().loadGame(path);
+        w.windows.refresh();
+        EXPECT_EQ(w.cabinet(1)->pos(), place) << c.where;
+
+        ASSERT_TRUE(w.game.savedGame().saveGame());
+        const std::string saved = readFile(path);
+        w.game.savedGame().loadGame(path);
+        ASSERT_TRUE(w.game.savedGame().saveGame());
+        EXPECT_EQ(readFile(path), saved) << c.where << ": save, load and save again write the same";
+    }
+}
+
 TEST(frmArcadeTest, DetailsPanelRenamesRestylesAndPricesTheMachine) {
     ArcadeWindow w;
     w.buyRow(1);
