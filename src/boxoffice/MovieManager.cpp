@@ -11,6 +11,7 @@
 #include "boxoffice/Demand.h"
 #include "boxoffice/SectionLines.h"
 #include "frame/Game.h"
+#include "frame/GameShape.h"
 #include "frame/SavedGameIO.h"
 
 namespace kestrava {
@@ -40,12 +41,12 @@ std::string ticketPriceText(double price) {
 
 MovieManager::MovieManager(Game& game)
     : movieDatabase(1), buyMovies(1), myMovies(1), game_(game) {
-    showtimes.reserve(9);
-    for (int i = 0; i <= 8; ++i) showtimes.emplace_back(game, i);
+    showtimes.reserve(kShowtimeSlots + 1);
+    for (int i = 0; i <= kShowtimeSlots; ++i) showtimes.emplace_back(game, i);
 }
 
 int16_t MovieManager::lastSlot() const {
-    return std::min<int16_t>(game_.tuning().showtimes, 8);
+    return std::min<int16_t>(game_.tuning().showtimes, kShowtimeSlots);
 }
 
 // ---- start-up and catalogue ----
@@ -203,14 +204,14 @@ void MovieManager::sellMovie() {
 
 void MovieManager::removeMyMovie(int16_t i) {
     if (i < 1 || i > myCount) return;
-    for (int s = 1; s <= 8; ++s)
+    for (int s = 1; s <= kShowtimeSlots; ++s)
         if (showtimes[s].getMyMovie() == i) stopShowtimes(s);
     MovieList kept(1);
     for (int old = 1; old <= myCount; ++old) {
         if (old == i) continue;
         kept.push_back(myMovies[old]);
         const auto p = static_cast<int16_t>(kept.size() - 1);
-        for (int s = 1; s <= 8; ++s)
+        for (int s = 1; s <= kShowtimeSlots; ++s)
             if (showtimes[s].getMyMovie() == old) showtimes[s].setMyMovie(p);
     }
     myMovies = std::move(kept);
@@ -220,7 +221,7 @@ void MovieManager::removeMyMovie(int16_t i) {
 
 void MovieManager::assignShowtimes(int16_t m) {
     MoviesView& view = *game_.moviesView;
-    for (int s = 1; s <= 8; ++s) {
+    for (int s = 1; s <= kShowtimeSlots; ++s) {
         if (!view.showtimeChecked(s)) continue;
         const int16_t film = m >= 1 ? m : static_cast<int16_t>(view.selectedMovieRow() + 1);
         if (Movie* movie = ownedMovie(film)) {
@@ -238,7 +239,7 @@ void MovieManager::stopShowtimes(int16_t s) {
     if (s >= 1) {
         stopSlot(s);
     } else {
-        for (int x = 1; x <= 8; ++x) {
+        for (int x = 1; x <= kShowtimeSlots; ++x) {
             if (!view.showtimeChecked(x)) continue;
             stopSlot(x);
             view.setShowtimeChecked(x, false);
@@ -248,7 +249,7 @@ void MovieManager::stopShowtimes(int16_t s) {
 }
 
 void MovieManager::stopSlot(int16_t x) {
-    if (x > 8) return;
+    if (x > kShowtimeSlots) return;
     if (Movie* film = ownedMovie(showtimes[x].getMyMovie())) film->setRunning(false);
     showtimes[x].setMyMovie(0);
     clearShowtimeRow(x);
@@ -315,7 +316,7 @@ void MovieManager::setAdsInput(int16_t row) {
 // ---- the film day ----
 
 double MovieManager::getDemand(int16_t slot) {
-    if (slot < 1 || slot > 8) return 0;
+    if (slot < 1 || slot > kShowtimeSlots) return 0;
     const showtime& st = showtimes[slot];
     if (!ownedMovie(st.getMyMovie())) return 0;
     DemandInputs in;
@@ -324,7 +325,7 @@ double MovieManager::getDemand(int16_t slot) {
     in.price = st.getMyPrice();
     in.promoLevel = game_.promos().getPromoLevel();
     in.rating = game_.rating().getRating();
-    for (int s = 1; s <= 8; ++s)
+    for (int s = 1; s <= kShowtimeSlots; ++s)
         if (s != slot && showtimes[s].getMyMovie() == st.getMyMovie()) ++in.sameFilmSlots;
     return kestrava::getDemand(game_.tuning(), in);
 }
@@ -340,7 +341,7 @@ void MovieManager::nextDay() {
 
 void MovieManager::runShowtimes() {
     if (!game_.calendar().canOpenToday()) return;
-    for (int s = 1; s <= 8; ++s)
+    for (int s = 1; s <= kShowtimeSlots; ++s)
         if (showtimes[s].getMyMovie() > 0) showtimes[s].doBusiness();
 }
 
@@ -396,7 +397,7 @@ void MovieManager::updateShowtimeChart() {
     std::vector<ShowtimeChartRow> rows;
     double sold = 0;
     double income = 0;
-    for (int s = 1; s <= 8; ++s) {
+    for (int s = 1; s <= kShowtimeSlots; ++s) {
         const showtime& st = showtimes[s];
         const Movie* film = ownedMovie(st.getMyMovie());
         if (!film) {
@@ -417,7 +418,7 @@ void MovieManager::updateAdsGrid() {
     std::vector<AdsGridRow> rows;
     rows.push_back({"Showtime", "# of ads", "Daily income", "Loss to popularity"});
     double ads = 0, income = 0, loss = 0;
-    for (int s = 1; s <= 8; ++s) {
+    for (int s = 1; s <= kShowtimeSlots; ++s) {
         const showtime& st = showtimes[s];
         const double slotIncome = st.getAds() * t.showtimeadincome;
         const int16_t slotLoss = boxoffice::mul16(st.getAds(), t.showtimeadpop);
@@ -506,7 +507,7 @@ void MovieManager::showLoadedMovies() {
 // no owned film any more has no film, so that every later save reads back.
 void MovieManager::emptySlotsOfLostFilms() {
     bool emptied = false;
-    for (int s = 1; s <= 8; ++s) {
+    for (int s = 1; s <= kShowtimeSlots; ++s) {
         if (showtimes[s].getMyMovie() == 0 || ownedMovie(showtimes[s].getMyMovie())) continue;
         showtimes[s].setMyMovie(0);
         clearShowtimeRow(s);
@@ -517,7 +518,7 @@ void MovieManager::emptySlotsOfLostFilms() {
 
 void MovieManager::saveShowtimes(LineWriter& out) {
     out.line("<showtimes>");
-    for (int s = 1; s <= 8; ++s) showtimes[s].saveSelf(out);
+    for (int s = 1; s <= kShowtimeSlots; ++s) showtimes[s].saveSelf(out);
     out.line("</showtimes>");
 }
 
@@ -529,12 +530,13 @@ void MovieManager::loadShowtimes(LineReader& in) {
         if (line == "</showtimes>") break;
         if (line.compare(0, kOpening.size(), kOpening) != 0) continue;
         const int16_t n = numbers::toInt16Rounded(numbers::leadingNumber(line.substr(kOpening.size())));
-        if (n < 0 || n > 8) throw LoadError("showtime number outside the table");
+        if (n < 0 || n > kShowtimeSlots) throw LoadError("showtime number outside the table");
         // A slot that was never set up writes 0 as its number; its block
         // belongs to the slot after the one before, when that slot is not set
         // up either, so a film scheduled into it survives the round trip.
         int16_t slot = n;
-        if (n == 0 && previous < 8 && showtimes[previous + 1].num == 0) slot = static_cast<int16_t>(previous + 1);
+        if (n == 0 && previous < kShowtimeSlots && showtimes[previous + 1].num == 0)
+            slot = static_cast<int16_t>(previous + 1);
         showtimes[slot].loadSelf(in, n);
         previous = slot;
     }

@@ -89,7 +89,7 @@ public:
     int16_t buyCount = 0;
     MovieList myMovies;
     int16_t myCount = 0;
-    // Slots 1..8; slot 0 is never set up and never counts.
+    // Slots 1..kShowtimeSlots; slot 0 is never set up and never counts.
     std::vector<showtime> showtimes;
     std::array<double, 3> ticketPrice{};
 

@@ -25,7 +25,7 @@ constexpr int kColumnLeft[7] = {330, 1650, 3840, 4320, 4860, 5760, 6270};
 constexpr int kColumnWidth[7] = {1290, 2160, 450, 510, 870, 480, 480};
 constexpr int kBoxLeft = 60, kBoxWidth = 240;
 constexpr int kChartTop = 60, kRowStep = 270, kRowHeight = 255;
-constexpr int kTotalsTop = kChartTop + 9 * kRowStep;
+constexpr int kTotalsTop = kChartTop + (kShowtimeSlots + 1) * kRowStep;
 constexpr int kListTop = 2940;
 constexpr int kButtonLeft = 4440, kButtonWidth = 2310, kButtonHeight = 330, kButtonStep = 375;
 
@@ -36,7 +36,8 @@ constexpr uint32_t kCellBack = 0x80000005;
 constexpr const char* kPriceCaptions[3] = {"Standard", "Matinee", "Senior"};
 
 // The captions the slots carry until start-up names them from the tuning file.
-constexpr const char* kDesignCaptions[9] = {"", "10 AM", "Noon", "2 PM", "4 PM", "6 PM", "8 PM", "10 PM", "Midnight"};
+constexpr const char* kDesignCaptions[kShowtimeSlots + 1] = {"",     "10 AM", "Noon",  "2 PM",    "4 PM",
+                                                              "6 PM", "8 PM",  "10 PM", "Midnight"};
 
 int rowTop(int slot) { return kChartTop + slot * kRowStep; }
 
@@ -50,10 +51,10 @@ Control* whiteInside(Control* control) {
     return control;
 }
 
-// The control of slot 1..8; none for any other number.
+// The control of slot 1..kShowtimeSlots; none for any other number.
 template <class Control>
-Control* ofSlot(const std::array<Control*, 9>& controls, int slot) {
-    return slot >= 1 && slot <= 8 ? controls[static_cast<std::size_t>(slot)] : nullptr;
+Control* ofSlot(const std::array<Control*, kShowtimeSlots + 1>& controls, int slot) {
+    return slot >= 1 && slot <= kShowtimeSlots ? controls[static_cast<std::size_t>(slot)] : nullptr;
 }
 
 QWidget* page() {
@@ -81,7 +82,8 @@ void AssignBox::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) QCheckBox::mousePressEvent(event);
 }
 
-frmMovies::frmMovies(Game& game, QWidget* parent) : ui::ModeWindow(2, "Movies", true, parent), game_(game) {
+frmMovies::frmMovies(Game& game, QWidget* parent)
+    : ui::ModeWindow(Mode::Movies, "Movies", true, parent), game_(game) {
     QFont comic("Comic Sans MS");
     comic.setPointSize(8);
     setFont(comic);
@@ -123,7 +125,7 @@ void frmMovies::buildChart(QWidget* tab) {
         place(header, kColumnLeft[column], kChartTop, kColumnWidth[column], kRowHeight);
         lblChartHeader[static_cast<std::size_t>(column)] = header;
     }
-    for (int slot = 1; slot <= 8; ++slot) {
+    for (int slot = 1; slot <= kShowtimeSlots; ++slot) {
         const auto s = static_cast<std::size_t>(slot);
         auto* name = named(new ui::ClickLabel(kDesignCaptions[slot], tab), "lblShowtime", slot);
         cell(name, 0, rowTop(slot));
@@ -153,9 +155,9 @@ void frmMovies::buildAssigning(QWidget* tab) {
     // only the player's click sounds.
     connect(chkShowtimeAssignAll, &QCheckBox::clicked, this, [this] { click(); });
     connect(chkShowtimeAssignAll, &QCheckBox::toggled, this, [this](bool checked) {
-        for (int slot = 1; slot <= 8; ++slot) setShowtimeChecked(slot, checked);
+        for (int slot = 1; slot <= kShowtimeSlots; ++slot) setShowtimeChecked(slot, checked);
     });
-    for (int slot = 1; slot <= 8; ++slot) {
+    for (int slot = 1; slot <= kShowtimeSlots; ++slot) {
         auto* box = whiteInside(named(new AssignBox(tab), "chkShowtimeAssign", slot));
         place(box, kBoxLeft, rowTop(slot), kBoxWidth, kRowHeight);
         box->setOnPress([this, slot](Qt::MouseButton pressed) { assignBoxPressed(slot, pressed); });
@@ -245,7 +247,7 @@ QLabel* frmMovies::picture(QWidget* tab, const char* name, const char* file) {
 void frmMovies::assignBoxPressed(int slot, Qt::MouseButton pressed) {
     click();
     if (pressed != Qt::RightButton) return;
-    for (int s = 1; s <= 8; ++s) setShowtimeChecked(s, s == slot);
+    for (int s = 1; s <= kShowtimeSlots; ++s) setShowtimeChecked(s, s == slot);
     game_.movies().assignShowtimes(0);
 }
 
@@ -259,8 +261,8 @@ bool frmMovies::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (type != QEvent::FocusIn && type != QEvent::FocusOut) return ui::ModeWindow::eventFilter(watched, event);
     if (watched == lstMyMovies) {
-        int16_t speed = type == QEvent::FocusIn ? -1 : -2;
-        game_.mainWindow().setSpeed(speed);
+        if (type == QEvent::FocusIn) game_.mainWindow().pause();
+        else game_.mainWindow().resume();
     } else if (type == QEvent::FocusOut) {
         for (int kind = 0; kind < 3; ++kind)
             if (watched == txtTicketPrice[static_cast<std::size_t>(kind)]) setPrice(kind);
@@ -306,7 +308,7 @@ void frmMovies::updateTicketPrice(int kind, const std::string& text) {
 }
 
 void frmMovies::showRow(int slot, const ShowtimeChartRow& row) {
-    if (slot < 1 || slot > 8) return;
+    if (slot < 1 || slot > kShowtimeSlots) return;
     const auto s = static_cast<std::size_t>(slot);
     lblMovieTitle[s]->setText(qs(row.title));
     if (!row.ads.empty()) lblAds[s]->setText(qs(row.ads));

@@ -53,7 +53,8 @@ QFrame* line(QWidget* parent, int left, int top, int width, int height) {
 
 }  // namespace
 
-frmPromo::frmPromo(Game& game, QWidget* parent) : ui::ModeWindow(0, "Promotions", false, parent), game_(game) {
+frmPromo::frmPromo(Game& game, QWidget* parent)
+    : ui::ModeWindow(Mode::Promos, "Promotions", false, parent), game_(game) {
     QFont comic("Comic Sans MS");
     comic.setPointSize(8);
     setFont(comic);

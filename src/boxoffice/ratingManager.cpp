@@ -3,6 +3,7 @@
 #include "boxoffice/Arith16.h"
 #include "boxoffice/SectionLines.h"
 #include "frame/Game.h"
+#include "frame/GameShape.h"
 #include "frame/SavedGameIO.h"
 
 namespace kestrava {
@@ -23,7 +24,7 @@ double weighted(double weight, double input) { return weight * 0.01 * input; }
 // ---- the eleven terms ----
 
 int16_t ratingManager::getDemandFactor(const TuningValues& t, const RatingInputs& in) {
-    return floor16(weighted(t.ratingdemand, in.demandSum / 8));
+    return floor16(weighted(t.ratingdemand, in.demandSum / kShowtimeSlots));
 }
 
 // Never positive; a fractional product rounds away from zero.
@@ -91,7 +92,7 @@ int16_t ratingManager::calcRating(const TuningValues& t, const RatingInputs& in)
 RatingInputs ratingManager::gatherInputs() {
     RatingInputs in;
     MovieManager& movies = game_.movies();
-    for (int slot = 1; slot <= 8; ++slot) in.demandSum += movies.getDemand(slot);
+    for (int slot = 1; slot <= kShowtimeSlots; ++slot) in.demandSum += movies.getDemand(slot);
     in.ads = movies.getTotalAds();
     in.arcadePopularity = game_.arcades().getAveragePopularity();
     in.arcadeMachines = game_.arcades().getMyGameCount();
@@ -113,7 +114,7 @@ int16_t ratingManager::calcRating() { return calcRating(game_.tuning(), gatherIn
 void ratingManager::init() {
     currentAverage = currentRating;
     resetHistoryBars();
-    for (int i = 0; i <= 11; ++i) drawHistoryBar(i, "0");
+    for (int i = 0; i < kMonthsPerYear; ++i) drawHistoryBar(i, "0");
 }
 
 void ratingManager::nextDay() {
@@ -124,7 +125,7 @@ void ratingManager::nextDay() {
 
 void ratingManager::nextMonth() {
     const int16_t month = game_.calendar().getCurrentMonth();
-    if (month < 0 || month > 11) return;
+    if (month < 0 || month >= kMonthsPerYear) return;
     history[month] = currentRating;
     drawHistoryBar(month, "");
     currentAverage = 0;
@@ -140,7 +141,7 @@ void ratingManager::updateRatingBar() {
 }
 
 void ratingManager::resetHistoryBars() {
-    for (int i = 0; i <= 11; ++i) game_.ratingView->colorHistoryBar(i, RatingView::kHistoryResetColour);
+    for (int i = 0; i < kMonthsPerYear; ++i) game_.ratingView->colorHistoryBar(i, RatingView::kHistoryResetColour);
 }
 
 // Every bar ends at the bottom of its column.
@@ -155,7 +156,7 @@ void ratingManager::drawHistoryBar(int16_t i, const std::string& text) {
 }
 
 void ratingManager::drawAllHistoryBars() {
-    for (int i = 0; i <= 11; ++i) drawHistoryBar(i, std::to_string(history[i]));
+    for (int i = 0; i < kMonthsPerYear; ++i) drawHistoryBar(i, std::to_string(history[i]));
 }
 
 // ---- saved game ----
@@ -165,7 +166,8 @@ void ratingManager::saveSelf(LineWriter& out) {
     out.line("<ratings>");
     out.keyValue("currentAverage", leadingBlank(currentAverage));
     out.keyValue("currentRating", leadingBlank(currentRating));
-    for (int i = 0; i <= 11; ++i) out.keyValue("history(" + std::to_string(i) + ")", leadingBlank(history[i]));
+    for (int i = 0; i < kMonthsPerYear; ++i)
+        out.keyValue("history(" + std::to_string(i) + ")", leadingBlank(history[i]));
     out.line("</ratings>");
 }
 
@@ -178,7 +180,7 @@ void ratingManager::loadSelf(LineReader& in) {
             const int16_t rating = boxoffice::int16Field(value);
             // A bar outside 0..100 would stick out of its column.
             if (rating < 0 || rating > 100) throw LoadError("rating history value outside 0..100");
-            history[bracketIndex(key, 0, 11)] = rating;
+            history[bracketIndex(key, 0, kMonthsPerYear - 1)] = rating;
         }
     });
     drawAllHistoryBars();

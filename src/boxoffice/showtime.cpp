@@ -5,6 +5,7 @@
 #include "boxoffice/Arith16.h"
 #include "boxoffice/SectionLines.h"
 #include "frame/Game.h"
+#include "frame/GameShape.h"
 #include "frame/SavedGameIO.h"
 
 namespace kestrava {
@@ -22,7 +23,7 @@ int16_t showtime::getMoviePopularity() const {
 void showtime::init(int16_t number, bool isMatinee) {
     num = number;
     matinee = isMatinee;
-    name = number >= 1 && number <= 8 ? game_.tuning().showtimeName[number] : std::string();
+    name = number >= 1 && number <= kShowtimeSlots ? game_.tuning().showtimeName[number] : std::string();
     colorLabel();
     if (index_ >= 1) game_.moviesView->setShowtimeCaption(index_, name);
 }

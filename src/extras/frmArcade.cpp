@@ -77,7 +77,8 @@ void SliderMarker::paintEvent(QPaintEvent*) {
     painter.drawLine(QPointF(px(x1_), 0), QPointF(px(x2_), ui::px(kMarkerBottom - kSliderTop)));
 }
 
-frmArcade::frmArcade(Game& game, QWidget* parent) : ui::ModeWindow(3, "Arcade", true, parent), game_(game) {
+frmArcade::frmArcade(Game& game, QWidget* parent)
+    : ui::ModeWindow(Mode::Arcade, "Arcade", true, parent), game_(game) {
     setFont(QFont("Comic Sans MS", 9));
     resize(ui::px(6945), ui::px(5085));
 

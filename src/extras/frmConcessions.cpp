@@ -31,7 +31,7 @@ int rowTop(int item) { return kRowTop + kRowStep * item; }
 }  // namespace
 
 frmConcessions::frmConcessions(Game& game, QWidget* parent)
-    : ui::ModeWindow(4, "Concessions", true, parent), game_(game) {
+    : ui::ModeWindow(Mode::Concessions, "Concessions", true, parent), game_(game) {
     setFont(QFont("Comic Sans MS", 9));
     resize(ui::px(6945), ui::px(5085));
     for (int item = 0; item < kItems; ++item) {

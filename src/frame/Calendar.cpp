@@ -46,7 +46,7 @@ void Calendar::nextDay() {
     clients_->moviesDay();
     clients_->buildingDay();
     clients_->promosDay();
-    if (newDay > 6) {
+    if (newDay >= kDaysPerWeek) {
         newDay = 0;
         nextWeek();
     }
@@ -68,8 +68,7 @@ void Calendar::nextDay() {
             clients_->showLose();
         } else {
             log.logMessage("You're not going to make it, take out a loan now!!!", 0);
-            int16_t speed = -1;
-            game_.mainWindow().setSpeed(speed);
+            game_.mainWindow().pause();
         }
     }
     game_.refreshViews();
@@ -77,7 +76,7 @@ void Calendar::nextDay() {
 
 void Calendar::nextWeek() {
     ++currentWeek;
-    if (currentWeek > 3) {
+    if (currentWeek >= kWeeksPerMonth) {
         currentWeek = 0;
         nextMonth();
     }
@@ -94,7 +93,7 @@ void Calendar::nextMonth() {
     clients_->concessionsMonth();
     clients_->arcadeMonth();
     clients_->loanMonth();
-    if (currentMonth > 11) {
+    if (currentMonth >= kMonthsPerYear) {
         currentMonth = 0;
         nextYear();
     }
@@ -113,11 +112,10 @@ void Calendar::nextYear() {
 }
 
 bool Calendar::canOpenToday() {
-    for (int position = 1; position <= 7; ++position) {
+    for (int16_t position = 1; position <= kPositions; ++position) {
         if (clients_->positionHolder(position) < 1) {
             game_.log().logMessage("Cannot do business today: Not all employee positions are filled", 7);
-            int16_t speed = -1;
-            game_.mainWindow().setSpeed(speed);
+            game_.mainWindow().pause();
             return false;
         }
     }
@@ -159,9 +157,9 @@ void Calendar::loadSelf(LineReader& in) {
         readKeyValues(in, [this](const std::string& rawKey, const std::string& rawValue) {
             const std::string key = numbers::toLower(rawKey);
             const double value = numbers::leadingNumber(rawValue);
-            if (key == "currentday") currentDay = dateField(value, 6);
-            else if (key == "currentweek") currentWeek = dateField(value, 3);
-            else if (key == "currentmonth") currentMonth = dateField(value, 11);
+            if (key == "currentday") currentDay = dateField(value, kDaysPerWeek - 1);
+            else if (key == "currentweek") currentWeek = dateField(value, kWeeksPerMonth - 1);
+            else if (key == "currentmonth") currentMonth = dateField(value, kMonthsPerYear - 1);
             else if (key == "currentyear") currentYear = dateField(value, INT16_MAX);
             else if (key == "onedayclose") oneDayClose = value == 1;
         });
@@ -181,7 +179,7 @@ void Calendar::refreshDisplay() {
 
 void Calendar::showDays() {
     MainView& view = *game_.mainView;
-    for (int day = 0; day <= 6; ++day) {
+    for (int day = 0; day < kDaysPerWeek; ++day) {
         const bool today = day == currentDay;
         view.paintDayLabel(day, today ? kTodayHeight : kOtherDayHeight,
                            today ? kTodayColour : kOtherDayColour);
@@ -196,7 +194,7 @@ void Calendar::showWeek() {
 }
 
 void Calendar::showMonth() {
-    for (int month = 0; month <= 11; ++month)
+    for (int month = 0; month < kMonthsPerYear; ++month)
         game_.mainView->paintMonthCell(month, month == currentMonth ? kCurrentMonthColour
                                                                      : kOtherMonthColour);
 }

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "frame/GameShape.h"
+
 namespace kestrava {
 
 // The thirteen money labels of the summary panel, already formatted.
@@ -33,10 +35,10 @@ public:
     virtual void runTimer(int /*intervalMs*/) {}
     virtual void stopTimer() {}
     virtual void layoutSummary(bool /*expanded*/) {}
-    virtual void showMode(int /*mode*/) {}
-    // Start-up glues mode window i under the main window and paints it and
-    // its mode button in the mode's colour.
-    virtual void setUpModeWindow(int /*mode*/, uint32_t /*colour*/) {}
+    virtual void showMode(Mode) {}
+    // Start-up glues the mode's window under the main window and paints it
+    // and its mode button in the mode's colour.
+    virtual void setUpModeWindow(Mode, uint32_t /*colour*/) {}
 };
 
 // The start window frmLoader.

@@ -36,13 +36,13 @@ void SoundBoard::stopMusic() {
     game_.sound().rewind(SoundChannel::Music);
 }
 
-void SoundBoard::startMM(int16_t mode) {
+void SoundBoard::startMM(Mode mode) {
     // One player serves every mode, so stopping it cuts off the last mode sound.
     game_.sound().stop(SoundChannel::Mode);
-    if (mode < 0 || mode > 7) return;
-    const std::filesystem::path& file = modeFiles_[static_cast<std::size_t>(mode)];
+    if (!isMode(mode)) return;
+    const std::filesystem::path& file = modeFiles_[modeIndex(mode)];
     if (file.empty() || game_.settingsWindowView->chkSound() != 1) return;
-    currentSound = mode;
+    currentSound = modeNumber(mode);
     if (!game_.sound().open(SoundChannel::Mode, file)) return;
     game_.sound().rewind(SoundChannel::Mode);
     game_.sound().play(SoundChannel::Mode);

@@ -23,13 +23,10 @@ using ui::px;
 
 namespace {
 
-constexpr const char* kModeCaptions[8] = {"Promos", "Employees", "Movies", "Arcade",
-                                          "Concessions", "Loans", "Graph", "Building"};
+constexpr const char* kModeCaptions[kModes] = {"Promos", "Employees", "Movies", "Arcade",
+                                               "Concessions", "Loans", "Graph", "Building"};
 // Each mode button as wide as its caption needs, the row filling the frame.
-constexpr int kModeWidths[8] = {840, 900, 780, 780, 1080, 720, 720, 840};
-constexpr const char* kDays[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-constexpr const char* kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                     "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+constexpr int kModeWidths[kModes] = {840, 900, 780, 780, 1080, 720, 720, 840};
 constexpr const char* kSpeedTips[4] = {"Pause", "Slow", "Medium", "Fast"};
 constexpr const char* kSummaryCaptions[13] = {
     "Total Income: ", "Total Spent: ", "Profit/Loss: ", "Ticket Sales:  ", "Arcade Income:  ",
@@ -155,8 +152,8 @@ void frmMain::buildSummary() {
     lblRatingCaption = named(new QLabel(frameSummary), "lblRatingCaption");
     lblRatingCaption->setAlignment(Qt::AlignCenter);
     place(lblRatingCaption, 2700, kRatingTop, 4275, 255);
-    for (int day = 0; day < 7; ++day) {
-        auto* label = named(new ui::ClickLabel(kDays[day], frameSummary), "lblDay", day);
+    for (int day = 0; day < kDaysPerWeek; ++day) {
+        auto* label = named(new ui::ClickLabel(kDayNames[static_cast<std::size_t>(day)], frameSummary), "lblDay", day);
         label->setAlignment(Qt::AlignCenter);
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
         place(label, kDayLeft + day * kDayStep, kDayTop, kDayWidth, 255);
@@ -182,8 +179,7 @@ void frmMain::buildSummary() {
         place(image, kSpeedLeft + speed * kSpeedStep, kDayTop, kSpeedSize, kSpeedSize);
         image->setAction([this, speed] {
             game_.soundBoard().playClick();
-            int16_t chosen = static_cast<int16_t>(speed);
-            game_.mainWindow().setSpeed(chosen);
+            game_.mainWindow().setSpeed(static_cast<int16_t>(speed));
         });
         imgSpeed[static_cast<std::size_t>(speed)] = image;
     }
@@ -220,14 +216,14 @@ void frmMain::buildSummary() {
     auto* historyFrame = new QFrame(frameSummary);
     historyFrame->setFrameStyle(QFrame::Box | QFrame::Plain);
     place(historyFrame, kHistoryLeft, kHistoryTop, 4275, kHistoryHeight);
-    for (int month = 0; month < 12; ++month) {
+    for (int month = 0; month < kMonthsPerYear; ++month) {
         const int left = kHistoryLeft + month * kHistoryStep;
         auto* cell = named(new QLabel(frameSummary), "lblHistory", month);
         place(cell, left, kHistoryTop, kHistoryWidth, kHistoryHeight);
         auto* bar = named(new QLabel(frameSummary), "lblHistoryBar", month);
         ui::paint(bar, RatingView::kHistoryResetColour, 0x80000008);
         place(bar, left, kHistoryTop + kHistoryHeight, kHistoryWidth, 0);  // drawn by the rating
-        auto* name = named(new QLabel(kMonths[month], frameSummary), "lblHistMonth", month);
+        auto* name = named(new QLabel(kMonthNames[static_cast<std::size_t>(month)], frameSummary), "lblHistMonth", month);
         name->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         name->setAttribute(Qt::WA_TranslucentBackground);
         place(name, left, kHistoryTop, kHistoryWidth, kHistoryHeight);
@@ -244,29 +240,31 @@ void frmMain::buildModes() {
     frameModes = named(new QGroupBox("Mode Selector", this), "frameModes");
     place(frameModes, 60, kSummaryTop + kCollapsedHeight + 45, 6975, kModesHeight);
     int left = 60;
-    for (int mode = 0; mode < 8; ++mode) {
-        auto* button = named(new LabelButton(kModeCaptions[mode], frameModes, LabelButton::Press::LeftOnly), "lbcMode", mode);
+    for (const Mode mode : kAllModes) {
+        const std::size_t m = modeIndex(mode);
+        auto* button = named(new LabelButton(kModeCaptions[m], frameModes, LabelButton::Press::LeftOnly), "lbcMode",
+                             modeNumber(mode));
         button->setClickSound([this] { game_.soundBoard().playClick(); });
-        button->setAction([this, mode] { game_.mainWindow().switchMode(static_cast<int16_t>(mode)); });
+        button->setAction([this, mode] { game_.mainWindow().switchMode(mode); });
         QFont small = button->font();
         small.setPointSizeF(small.pointSizeF() * 0.9);
         button->setFont(small);
-        place(button, left, 240, kModeWidths[mode], 255);
-        left += kModeWidths[mode] + 20;
-        lbcMode[static_cast<std::size_t>(mode)] = button;
+        place(button, left, 240, kModeWidths[m], 255);
+        left += kModeWidths[m] + 20;
+        lbcMode[m] = button;
     }
 }
 
-void frmMain::setModeForm(int mode, ui::ModeWindow* window) {
-    modeForms_[static_cast<std::size_t>(mode)] = window;
-    window->setSwitchMode([this](int16_t m) { game_.mainWindow().switchMode(m); });
+void frmMain::setModeForm(Mode mode, ui::ModeWindow* window) {
+    modeForms_[modeIndex(mode)] = window;
+    window->setSwitchMode([this](Mode m) { game_.mainWindow().switchMode(m); });
     window->setAlignForm([this] { alignForm(); });
 }
 
 void frmMain::alignForm() {
-    const int16_t mode = game_.mainWindow().currentMode;
-    if (mode < 0 || mode > 7) return;
-    ui::ModeWindow* window = modeForms_[static_cast<std::size_t>(mode)];
+    const Mode mode = game_.mainWindow().currentMode;
+    if (!isMode(mode)) return;
+    ui::ModeWindow* window = modeForms_[modeIndex(mode)];
     if (!window || !window->getGlued()) return;
     window->move(x(), y() + height());
     window->resize(width(), window->height());
@@ -357,21 +355,21 @@ void frmMain::showMoney(const MoneyLabels& m) {
 }
 
 void frmMain::paintDayLabel(int day, int heightTwips, uint32_t colour) {
-    if (day < 0 || day > 6) return;
+    if (day < 0 || day >= kDaysPerWeek) return;
     QLabel* label = lblDay[static_cast<std::size_t>(day)];
     label->resize(label->width(), px(heightTwips));
     ui::paint(label, colour, 0x80000008);
 }
 
 void frmMain::moveNextDayMarker(int day) {
-    if (day < 0 || day > 6) return;
+    if (day < 0 || day >= kDaysPerWeek) return;
     lbcNextDay->move(lblDay[static_cast<std::size_t>(day)]->x(), lbcNextDay->y());
 }
 
 void frmMain::setNextDayCaption(const std::string& caption) { lbcNextDay->setText(ui::qs(caption)); }
 
 void frmMain::paintMonthCell(int month, uint32_t colour) {
-    if (month < 0 || month > 11) return;
+    if (month < 0 || month >= kMonthsPerYear) return;
     ui::paint(lblHistory[static_cast<std::size_t>(month)], colour, 0x80000008);
 }
 
@@ -383,14 +381,14 @@ void frmMain::updateRatingBar(int widthTwips, const std::string& caption) {
 }
 
 void frmMain::drawHistoryBar(int month, int top, int height, const std::string& tooltip) {
-    if (month < 0 || month > 11) return;
+    if (month < 0 || month >= kMonthsPerYear) return;
     const int left = kHistoryLeft + month * kHistoryStep;
     place(lblHistoryBar[static_cast<std::size_t>(month)], left, top, kHistoryWidth, std::max(height, 0));
     lblHistMonth[static_cast<std::size_t>(month)]->setToolTip(ui::qs(tooltip));
 }
 
 void frmMain::colorHistoryBar(int month, uint32_t colour) {
-    if (month < 0 || month > 11) return;
+    if (month < 0 || month >= kMonthsPerYear) return;
     ui::paint(lblHistoryBar[static_cast<std::size_t>(month)], colour, 0x80000008);
 }
 
@@ -426,8 +424,8 @@ void frmMain::layoutSummary(bool expanded) {
     alignForm();
 }
 
-void frmMain::showMode(int mode) {
-    ui::ModeWindow* window = modeForms_[static_cast<std::size_t>(mode)];
+void frmMain::showMode(Mode mode) {
+    ui::ModeWindow* window = modeForms_[modeIndex(mode)];
     if (window) {
         window->show();
         window->activateWindow();
@@ -437,13 +435,13 @@ void frmMain::showMode(int mode) {
     alignForm();
 }
 
-void frmMain::setUpModeWindow(int mode, uint32_t colour) {
-    if (mode < 0 || mode > 7) return;
-    if (ui::ModeWindow* window = modeForms_[static_cast<std::size_t>(mode)]) {
+void frmMain::setUpModeWindow(Mode mode, uint32_t colour) {
+    if (!isMode(mode)) return;
+    if (ui::ModeWindow* window = modeForms_[modeIndex(mode)]) {
         window->setGlued(true);
         window->setBackground(colour);
     }
-    lbcMode[static_cast<std::size_t>(mode)]->setLook({colour, 0x80000008, false});
+    lbcMode[modeIndex(mode)]->setLook({colour, 0x80000008, false});
 }
 
 }  // namespace kestrava

@@ -33,7 +33,7 @@ void placeAt(QWidget* widget, const QRect& twips) {
 }  // namespace
 
 frmBuilding::frmBuilding(Game& game, QWidget* parent)
-    : ui::ModeWindow(7, "Building", true, parent), game_(game) {
+    : ui::ModeWindow(Mode::Building, "Building", true, parent), game_(game) {
     resize(ui::px(kWidth), ui::px(kHeight));
     buildPictures();
     buildRows();

@@ -51,7 +51,7 @@ void GraphPicture::paintEvent(QPaintEvent* event) {
 }
 
 frmGraphs::frmGraphs(Game& game, QWidget* parent)
-    : ui::ModeWindow(6, "Funds Graph (12 Month History)", true, parent), game_(game) {
+    : ui::ModeWindow(Mode::Graph, "Funds Graph (12 Month History)", true, parent), game_(game) {
     resize(ui::px(kWidth), ui::px(kHeight));
     buildGraph();
     buildSummary();
@@ -70,7 +70,7 @@ void frmGraphs::buildGraph() {
         lblGrfFunds[static_cast<std::size_t>(k)] = label;
     }
     // Month labels are buttons without a click sound.
-    for (int slot = 0; slot < 12; ++slot) {
+    for (int slot = 0; slot < kMonthsPerYear; ++slot) {
         auto* label = named(new LabelButton("xxx", this, LabelButton::Press::LeftOnly), "lblGrfFundsMonth", slot);
         label->setLook({kWindowBack, kWindowText, false});
         label->setAction([this, slot] { game_.graph().showMonthFunds(static_cast<int16_t>(slot)); });
@@ -111,7 +111,8 @@ void frmGraphs::changeEvent(QEvent* event) {
 
 void frmGraphs::showGraph(const GraphDrawing& drawing) {
     picFundsGraph->setLines(drawing.lines);
-    for (std::size_t slot = 0; slot < 12; ++slot) lblGrfFundsMonth[slot]->setText(ui::qs(drawing.monthLabels[slot]));
+    for (std::size_t slot = 0; slot < kMonthsPerYear; ++slot)
+        lblGrfFundsMonth[slot]->setText(ui::qs(drawing.monthLabels[slot]));
     for (std::size_t k = 0; k < 10; ++k) lblGrfFunds[k]->setText(ui::qs(drawing.fundsLabels[k]));
     lblFundsSummaryHigh->setText(ui::qs(drawing.high));
     lblFundsSummaryLow->setText(ui::qs(drawing.low));

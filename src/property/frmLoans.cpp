@@ -92,7 +92,8 @@ void rectangle(QWidget* parent, const char* name, int left, int top, int width, 
 
 }  // namespace
 
-frmLoans::frmLoans(Game& game, QWidget* parent) : ui::ModeWindow(5, "Loans", false, parent), game_(game) {
+frmLoans::frmLoans(Game& game, QWidget* parent)
+    : ui::ModeWindow(Mode::Loans, "Loans", false, parent), game_(game) {
     resize(ui::px(kWidth), ui::px(kHeight));
     buildCurrentLoan();
     buildNewLoan();

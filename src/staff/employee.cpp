@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "frame/Game.h"
+#include "frame/GameShape.h"
 #include "frame/Numbers.h"
 #include "frame/SavedGameIO.h"
 
@@ -60,7 +61,7 @@ void employee::drawPicture() {
 
 // A one-day fill-in is not the holder: the sick holder keeps the position.
 void employee::updateJob() {
-    if (job > 0 && job <= 7 && !fillingin) game_->staff().positions[job].setMyEmployee(num);
+    if (job > 0 && job <= kPositions && !fillingin) game_->staff().positions[job].setMyEmployee(num);
 }
 
 int employee::roll() { return drawInt(game_->random(), 100); }
@@ -140,7 +141,7 @@ bool employee::amIsick() {
 
 void employee::nextMonth() { seniority = add16(seniority, 1); }
 
-int16_t employee::getMyExp() const { return exp > 7 ? static_cast<int16_t>(7) : exp; }
+int16_t employee::getMyExp() const { return exp > kPositions ? kPositions : exp; }
 
 std::string employee::getMyExpText() const {
     return digitsOf(exp) + "-" + game_->staff().positionName(getMyExp());
@@ -170,7 +171,7 @@ double employee::getMyTrainingCost() {
 
 void employee::computeTrainingCost() {
     const math& m = game_->tuning();
-    trainingcost = m.emptraining - exp * m.empexpsave / 7;
+    trainingcost = m.emptraining - exp * m.empexpsave / kPositions;
 }
 
 void employee::saveSelf(LineWriter& out) const {
@@ -221,7 +222,7 @@ void employee::loadSelf(LineReader& in, int16_t newNum) {
         else if (key == "anger") anger = numbers::toInt16Rounded(number);
         else if (key == "job") {
             const int16_t read = numbers::toInt16Rounded(number);
-            if (read > 7) throw LoadError("employee job above 7");
+            if (read > kPositions) throw LoadError("employee job above 7");
             job = read;
         } else if (key == "seniority") seniority = numbers::toInt16Rounded(number);
         else if (key == "sickdays") sickdays = numbers::toInt16Rounded(number);

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "frame/Game.h"
+#include "frame/GameShape.h"
 #include "frame/Numbers.h"
 #include "frame/SavedGameIO.h"
 
@@ -14,7 +15,6 @@ namespace kestrava {
 
 namespace {
 
-constexpr int16_t kPositions = 7;
 constexpr int16_t kDailyApplicants = 10;
 constexpr int16_t kMaxPool = 32767;
 const char* const kPoolFile = "employees.cfg";

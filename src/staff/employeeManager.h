@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/GameShape.h"
 #include "staff/StaffViews.h"
 #include "staff/employee.h"
 #include "staff/position.h"
@@ -121,7 +122,7 @@ private:
     };
 
     Game& game_;
-    std::string captions_[8];
+    std::string captions_[kPositions + 1];
     int16_t differentNames_ = 0;
     bool positionChartChanged_ = false;
     bool employeeGridChanged_ = false;

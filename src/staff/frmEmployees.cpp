@@ -82,7 +82,7 @@ QString joinedByTabs(const StaffGridRow& row) {
 }  // namespace
 
 frmEmployees::frmEmployees(Game& game, QWidget* parent)
-    : ui::ModeWindow(1, "Employees", true, parent), game_(game) {
+    : ui::ModeWindow(Mode::Employees, "Employees", true, parent), game_(game) {
     QFont comic("Comic Sans MS");
     comic.setPointSize(8);
     setFont(comic);
@@ -131,7 +131,7 @@ QWidget* frmEmployees::buildPositionsTab() {
         place(label, kChartLefts[c], kChartTop + p * kChartPitch, kChartWidths[c], kLineHeight);
         return label;
     };
-    for (int p = 1; p <= 7; ++p) {
+    for (int p = 1; p <= kPositions; ++p) {
         const auto i = static_cast<std::size_t>(p);
         lblPosition[i] = column(0, "lblPosition", p, kHeaderColour);
         lblEmpName[i] = column(1, "lblEmpName", p);
@@ -149,7 +149,7 @@ QWidget* frmEmployees::buildPositionsTab() {
         lblPaid[i] = column(6, "lblPaid", p);
     }
 
-    const int totalsTop = kChartTop + 8 * kChartPitch;
+    const int totalsTop = kChartTop + (kPositions + 1) * kChartPitch;
     const auto total = [&](int c, QLabel* label, uint32_t back = kCellColour) {
         cell(label, back);
         place(label, kChartLefts[c], totalsTop, kChartWidths[c], kLineHeight);
@@ -171,11 +171,11 @@ QWidget* frmEmployees::buildPositionsTab() {
 }
 
 void frmEmployees::setPositionCaption(int16_t p, const std::string& caption) {
-    if (p >= 1 && p <= 7) lblPosition[static_cast<std::size_t>(p)]->setText(qs(caption));
+    if (p >= 1 && p <= kPositions) lblPosition[static_cast<std::size_t>(p)]->setText(qs(caption));
 }
 
 void frmEmployees::updatePositionChart(const PositionChart& chart) {
-    for (std::size_t p = 1; p <= 7; ++p) {
+    for (std::size_t p = 1; p <= kPositions; ++p) {
         const PositionChartRow& row = chart.rows[p - 1];
         lblEmpName[p]->setText(qs(row.employee));
         lblPayRate[p]->setText(qs(row.payRate));

@@ -60,7 +60,7 @@ void ModeHeader::mouseDoubleClickEvent(QMouseEvent* event) {
     window_.headerDoubleClicked();
 }
 
-ModeWindow::ModeWindow(int16_t mode, const QString& caption, bool headerSwitches, QWidget* parent)
+ModeWindow::ModeWindow(Mode mode, const QString& caption, bool headerSwitches, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       mode_(mode),
       headerSwitches_(headerSwitches),
