@@ -90,7 +90,6 @@ void MovieManager::loadMovieDatabase() {
 
 void MovieManager::addCatalogueFilm(const std::string& title) {
     const math& t = game_.tuning();
-    ++databaseCount;
     auto film = std::make_shared<Movie>(game_);
     movieDatabase.push_back(film);
     film->initalize(databaseCount, title);
@@ -125,7 +124,6 @@ void MovieManager::releaseMovies() {
     const math& t = game_.tuning();
     const int16_t draws = floor16(game_.random().next() * t.moviemaxreleases + t.movieminreleases);
     buyMovies.resize(1);
-    buyCount = 0;
     // Titles compare without regard to case; a film added this week takes its title too.
     std::unordered_set<std::string> titles = takenTitles();
     std::unordered_set<int16_t> drawn;
@@ -146,7 +144,6 @@ void MovieManager::releaseMovies() {
 }
 
 void MovieManager::addBuyMovie(int16_t r) {
-    ++buyCount;
     buyMovies.push_back(movieDatabase[r]);
     buyMovies.back()->setMyNum(buyCount);
 }
@@ -159,7 +156,6 @@ void MovieManager::sortBuyMovies() {
         for (int i = 1; i <= buyCount; ++i)
             if (buyMovies[i]->getMyPopularity() == p) sorted.push_back(buyMovies[i]);
     buyMovies = std::move(sorted);
-    buyCount = static_cast<int16_t>(buyMovies.size() - 1);
 }
 
 void MovieManager::buyMovie(int16_t i) {
@@ -176,7 +172,6 @@ void MovieManager::buyMovie(int16_t i) {
 }
 
 void MovieManager::addMyMovie(int16_t i, double price) {
-    ++myCount;
     myMovies.push_back(buyMovies[i]);
     myMovies.back()->setMyNum(myCount);
     myMovies.back()->setFirstPrice(price);
@@ -185,7 +180,6 @@ void MovieManager::addMyMovie(int16_t i, double price) {
 void MovieManager::removeBuyMovie(int16_t i) {
     if (i < 1 || i > buyCount) return;
     buyMovies.erase(buyMovies.begin() + i);
-    --buyCount;
 }
 
 void MovieManager::sellMovie() {
@@ -215,7 +209,6 @@ void MovieManager::removeMyMovie(int16_t i) {
             if (showtimes[s].getMyMovie() == old) showtimes[s].setMyMovie(p);
     }
     myMovies = std::move(kept);
-    myCount = static_cast<int16_t>(myMovies.size() - 1);
     updateShowtimeChart();
 }
 
@@ -449,11 +442,10 @@ namespace {
 
 // Appends a new film to a list and reads its block into it: a block that
 // fails half-way leaves the film with what was read.
-void readMovieInto(Game& game, LineReader& in, MovieManager::MovieList& list, int16_t& count) {
-    if (count == INT16_MAX) throw LoadError("too many films");
+void readMovieInto(Game& game, LineReader& in, MovieManager::MovieList& list) {
+    if (numberedCount(list) == INT16_MAX) throw LoadError("too many films");
     auto film = std::make_shared<Movie>(game);
     list.push_back(film);
-    ++count;
     film->loadSelf(in);
 }
 
@@ -461,9 +453,7 @@ void readMovieInto(Game& game, LineReader& in, MovieManager::MovieList& list, in
 
 void MovieManager::loadSelf(LineReader& in) {
     buyMovies.resize(1);
-    buyCount = 0;
     myMovies.resize(1);
-    myCount = 0;
     try {
         readMoviesSection(in);
     } catch (...) {
@@ -480,11 +470,11 @@ void MovieManager::readMoviesSection(LineReader& in) {
         const std::string lower = numbers::toLower(line);
         if (lower == "</movies>") break;
         if (lower == "<movie_buy>") {
-            readMovieInto(game_, in, buyMovies, buyCount);
+            readMovieInto(game_, in, buyMovies);
             continue;
         }
         if (lower == "<movie_my>") {
-            readMovieInto(game_, in, myMovies, myCount);
+            readMovieInto(game_, in, myMovies);
             continue;
         }
         std::string key, value;

@@ -70,7 +70,6 @@ void employeeManager::setupPositions() {
 
 void employeeManager::loadEmployeeDatabase() {
     applicantPool.assign(1, nullptr);
-    poolCount = 0;
     differentNames_ = 0;
     const auto path = game_.program().folder() / kPoolFile;
     std::ifstream file(path, std::ios::binary);
@@ -122,7 +121,6 @@ bool employeeManager::readPoolLine(const std::string& raw) {
     person->init(fields[0], numbers::saturateInt16(std::floor(exp)), numbers::saturateInt16(std::floor(rel)),
                  numbers::saturateInt16(std::floor(amb)), 0);
     applicantPool.push_back(person);
-    ++poolCount;
     return true;
 }
 
@@ -130,7 +128,6 @@ bool employeeManager::readPoolLine(const std::string& raw) {
 
 void employeeManager::newCandidates() {
     candidates.assign(1, nullptr);
-    numCandidates = 0;
     // With fewer different names than applicants a day, the list holds them all.
     const int16_t wanted = std::min(kDailyApplicants, differentNames_);
     while (numCandidates < wanted) {
@@ -141,7 +138,6 @@ void employeeManager::newCandidates() {
         });
         if (listed) continue;
         candidates.push_back(drawn);
-        ++numCandidates;
     }
     updateCandidateList();
 }
@@ -149,7 +145,6 @@ void employeeManager::newCandidates() {
 int16_t employeeManager::removeCandidate(int16_t i) {
     if (i >= 1 && i <= numCandidates) {
         candidates.erase(candidates.begin() + i);
-        --numCandidates;
     }
     return numCandidates;
 }
@@ -295,7 +290,6 @@ void employeeManager::hireEmployee(int16_t i) {
         return;
     }
     employees.push_back(person);
-    ++numEmps;
     person->setMyNum(numEmps);
     person->setMyJob(0, false);
     game_.log().logMessage(person->getMyName() + " is a new member of the team.", 0);
@@ -342,7 +336,6 @@ void employeeManager::leave(const employee& person, const std::string& reason) {
 // After the list was rebuilt: places, holders and the window.
 void employeeManager::renumberStaff() {
     EmployeesView& view = *game_.employeesView;
-    numEmps = static_cast<int16_t>(employees.size() - 1);
     for (int place = 1; place <= numEmps; ++place) {
         employees[place]->setMyNum(static_cast<int16_t>(place));
         employees[place]->updateJob();
@@ -595,7 +588,6 @@ void employeeManager::loadEmployees(LineReader& in) {
                 if (numEmps == INT16_MAX) throw LoadError("too many employees");
                 auto person = std::make_shared<employee>(game_);
                 employees.push_back(person);
-                ++numEmps;
                 // The holder is registered once the block is read, so that a
                 // one-day fill-in never takes the position from its holder; a
                 // block cut short still registers what it had.

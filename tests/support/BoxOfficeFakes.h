@@ -119,11 +119,9 @@ struct BoxOfficeFixture : GameFixture {
     }
     void offer(std::shared_ptr<Movie> movie) {
         movies.buyMovies.push_back(std::move(movie));
-        ++movies.buyCount;
     }
     void own(std::shared_ptr<Movie> movie) {
         movies.myMovies.push_back(std::move(movie));
-        ++movies.myCount;
     }
     void fillPositions() {
         for (int16_t p = 1; p <= 7; ++p) game.staff().setPositionHolder(p, p);
