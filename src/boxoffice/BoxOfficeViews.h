@@ -27,6 +27,12 @@ struct AdsGridRow {
     bool operator==(const AdsGridRow&) const = default;
 };
 
+// One row of the promotions grid grdPromos: medium, points, units running, daily fee.
+struct PromoGridRow {
+    std::string promo, points, count, price;
+    bool operator==(const PromoGridRow&) const = default;
+};
+
 // The movies window frmMovies.
 class MoviesView {
 public:
@@ -83,10 +89,10 @@ public:
     virtual void setPointsLabel(int /*medium*/, const std::string& /*text*/) {}
     // The daily fee per unit of medium i.
     virtual void setPriceLabel(int /*medium*/, const std::string& /*text*/) {}
-    // grdPromos: tab-separated rows, the header first; fixHeader is true when
-    // the header row becomes fixed (at least one medium listed), false when the
-    // fixed settings are left as they were.
-    virtual void updateGrid(const std::vector<std::string>& /*rows*/, bool /*fixHeader*/) {}
+    // grdPromos: the header row first, then one row per medium running;
+    // fixHeader is true when the header row becomes fixed (at least one medium
+    // listed), false when the fixed settings are left as they were.
+    virtual void updateGrid(const std::vector<PromoGridRow>& /*rows*/, bool /*fixHeader*/) {}
     virtual void setPromoLevel(const std::string& /*text*/) {}
     virtual void setDailyPayments(const std::string& /*text*/) {}
 };

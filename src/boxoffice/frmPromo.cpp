@@ -152,14 +152,15 @@ void frmPromo::setPriceLabel(int medium, const std::string& text) {
     lblPromoPriceLabel[static_cast<std::size_t>(medium)]->setText(qs(text));
 }
 
-void frmPromo::updateGrid(const std::vector<std::string>& rows, bool fixHeader) {
+void frmPromo::updateGrid(const std::vector<PromoGridRow>& rows, bool fixHeader) {
     ui::Grid& grid = *grdPromos;
     grid.Clear();
     if (grid.Rows() > 0) {
         grid.setFixedRows(0);
         grid.setRows(0);
     }
-    for (const std::string& row : rows) grid.AddItem(row);
+    for (const PromoGridRow& row : rows)
+        grid.AddItem(row.promo + "\t" + row.points + "\t" + row.count + "\t" + row.price);
     if (fixHeader) {
         grid.setFixedCols(0);
         grid.setFixedRows(1);

@@ -209,12 +209,12 @@ void arcadeManager::inflate() {
 }
 
 void arcadeManager::updateBuyGrid() {
-    std::vector<std::string> rows;
+    std::vector<ArcadeBuyRow> rows;
     if (!buyGames_.empty()) {
-        rows.push_back("Game Title\tPopularity\tPrice");
+        rows.push_back({"Game Title", "Popularity", "Price"});
         for (const auto& game : buyGames_)
-            rows.push_back(game->getName() + "\t" + numbers::digitsOnly(std::to_string(game->getPop())) + "\t" +
-                           formatMoney(game->getCost()));
+            rows.push_back({game->getName(), numbers::digitsOnly(std::to_string(game->getPop())),
+                            formatMoney(game->getCost())});
     }
     game_.arcadeView->showBuyGrid(rows);
 }
