@@ -5,6 +5,7 @@
 #include "frame/Game.h"
 #include "frame/Numbers.h"
 #include "frame/SavedGameIO.h"
+#include "frame/ScopedValue.h"
 
 namespace kestrava {
 
@@ -13,27 +14,11 @@ void Calendar::start() {
     nextDay();
 }
 
-namespace {
-
-// Raises the flag for the length of one day step.
-class RunningFlag {
-public:
-    explicit RunningFlag(bool& flag) : flag_(flag) { flag_ = true; }
-    ~RunningFlag() { flag_ = false; }
-    RunningFlag(const RunningFlag&) = delete;
-    RunningFlag& operator=(const RunningFlag&) = delete;
-
-private:
-    bool& flag_;
-};
-
-}  // namespace
-
 void Calendar::nextDay() {
     // A modal screen opened inside a day step lets timer ticks and clicks
     // through; they must not start a second day on top of the first.
     if (dayRunning_) return;
-    RunningFlag running(dayRunning_);
+    const ScopedValue<bool> running(dayRunning_, true);
 
     MessageLog& log = game_.log();
     log.logMessage(" -- Another day has arrived --", 0);

@@ -10,6 +10,7 @@
 #include "frame/GameShape.h"
 #include "frame/Numbers.h"
 #include "frame/SavedGameIO.h"
+#include "frame/ScopedValue.h"
 
 namespace kestrava {
 
@@ -177,12 +178,13 @@ void employeeManager::nextDay() {
 void employeeManager::staffDays() {
     DayLeavers leavers;
     leavers.marked.assign(static_cast<std::size_t>(numEmps) + 1, false);
-    dayLeavers_ = &leavers;
-    for (int i = 1; i + leavers.count <= numEmps; ++i) {
-        const Person person = employees[i + leavers.count];
-        person->nextDay();
+    {
+        const ScopedValue<DayLeavers*> turns(dayLeavers_, &leavers);
+        for (int i = 1; i + leavers.count <= numEmps; ++i) {
+            const Person person = employees[i + leavers.count];
+            person->nextDay();
+        }
     }
-    dayLeavers_ = nullptr;
     if (leavers.count == 0) return;
     std::vector<Person> kept(1);
     for (int place = 1; place <= numEmps; ++place)
