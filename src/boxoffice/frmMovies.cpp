@@ -6,6 +6,7 @@
 
 #include "frame/Game.h"
 #include "frame/Numbers.h"
+#include "frame/SystemColours.h"
 #include "ui/Names.h"
 #include "ui/Twips.h"
 
@@ -30,8 +31,6 @@ constexpr int kListTop = 2940;
 constexpr int kButtonLeft = 4440, kButtonWidth = 2310, kButtonHeight = 330, kButtonStep = 375;
 
 constexpr uint32_t kButtonBack = 0xC0FFC0;
-constexpr uint32_t kWindowText = 0x80000008;
-constexpr uint32_t kCellBack = 0x80000005;
 
 constexpr const char* kPriceCaptions[3] = {"Standard", "Matinee", "Senior"};
 
@@ -46,7 +45,7 @@ int rowTop(int slot) { return kChartTop + slot * kRowStep; }
 template <class Control>
 Control* whiteInside(Control* control) {
     QPalette palette = control->palette();
-    palette.setColor(QPalette::Base, ui::colour(kCellBack));
+    palette.setColor(QPalette::Base, ui::colour(kWindowBackground));
     control->setPalette(palette);
     return control;
 }
@@ -66,7 +65,7 @@ QWidget* page() {
 QLabel* cell(QLabel* label, int column, int top) {
     label->setFrameStyle(QFrame::Box | QFrame::Plain);
     label->setIndent(3);
-    ui::paint(label, kCellBack, kWindowText);
+    ui::paint(label, kWindowBackground, kWindowText);
     place(label, kColumnLeft[column], top, kColumnWidth[column], kRowHeight);
     return label;
 }

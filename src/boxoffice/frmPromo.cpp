@@ -3,6 +3,7 @@
 #include <QPixmap>
 
 #include "frame/Game.h"
+#include "frame/SystemColours.h"
 #include "ui/Names.h"
 #include "ui/Twips.h"
 
@@ -26,11 +27,9 @@ constexpr const char* kMediumCaptions[5] = {"Nickel Ad", "Newspaper ad", "Radio 
                                             "Television ad"};
 
 constexpr uint32_t kNameBack = 0xC0FFFF;
-constexpr uint32_t kPriceBack = 0x80000005;
 constexpr uint32_t kPointsBack = 0xFFFFC0;
 constexpr uint32_t kButtonBack = 0xFFC0C0;
 constexpr uint32_t kFrameBack = 0xC0E0FF;
-constexpr uint32_t kWindowText = 0x80000008;
 
 QLabel* label(QWidget* parent, const char* name, const QString& caption, Qt::Alignment alignment) {
     auto* shown = named(new QLabel(caption, parent), name);
@@ -81,7 +80,7 @@ void frmPromo::buildMedium(int medium) {
     place(name, 900, kNameTop[m], 1355, 255);
     lblPromoLabel[m] = name;
 
-    auto* price = boxed(named(new QLabel(this), "lblPromoPriceLabel", medium), kPriceBack);
+    auto* price = boxed(named(new QLabel(this), "lblPromoPriceLabel", medium), kWindowBackground);
     price->setAlignment(Qt::AlignCenter);
     place(price, 2340, kNameTop[m], 1635, 255);
     lblPromoPriceLabel[m] = price;
@@ -126,16 +125,16 @@ void frmPromo::buildFrame() {
     place(Label1, 0, 0, 2715, 285);
     grdPromos = named(new ui::Grid(4, Frame1), "grdPromos");
     QPalette inside = grdPromos->palette();
-    inside.setColor(QPalette::Base, ui::colour(kPriceBack));
+    inside.setColor(QPalette::Base, ui::colour(kWindowBackground));
     grdPromos->setPalette(inside);
     place(grdPromos, 60, 300, 2595, 2235);
     lblCurrentPromoLevelLabel = label(Frame1, "lblCurrentPromoLevelLabel", "Current Promo Level:", caption);
     place(lblCurrentPromoLevelLabel, 0, 2640, 2715, 255);
-    lblCurrentPromoLevel = boxed(label(Frame1, "lblCurrentPromoLevel", "", Qt::AlignCenter), kPriceBack);
+    lblCurrentPromoLevel = boxed(label(Frame1, "lblCurrentPromoLevel", "", Qt::AlignCenter), kWindowBackground);
     place(lblCurrentPromoLevel, 60, 2880, 2595, 315);
     lblTotalPaid = label(Frame1, "lblTotalPaid", "Total Daily Payments:", caption);
     place(lblTotalPaid, 0, 3300, 2715, 255);
-    lblTotalMonthlyPayments = boxed(label(Frame1, "lblTotalMonthlyPayments", "", Qt::AlignCenter), kPriceBack);
+    lblTotalMonthlyPayments = boxed(label(Frame1, "lblTotalMonthlyPayments", "", Qt::AlignCenter), kWindowBackground);
     place(lblTotalMonthlyPayments, 60, 3600, 2595, 315);
     for (QLabel* caption : {Label1, lblCurrentPromoLevelLabel, lblTotalPaid}) caption->setIndent(4);
 }

@@ -9,6 +9,7 @@
 
 #include "frame/Game.h"
 #include "frame/Numbers.h"
+#include "frame/SystemColours.h"
 #include "ui/Names.h"
 #include "ui/Twips.h"
 
@@ -21,7 +22,6 @@ using ui::qs;
 
 namespace {
 
-constexpr uint32_t kText = 0x80000008;
 constexpr uint32_t kTemplateTitle = 0xFFFF00;
 constexpr uint32_t kPanel = 0x000040;
 constexpr uint32_t kRowLight = 0x80FFFF;
@@ -99,7 +99,7 @@ frmArcade::frmArcade(Game& game, QWidget* parent)
     auto* buy = new QWidget;
     SSTab1->addTab(buy, "Buy New Games");
     grdBuyGames = named(new ui::Grid(3, buy), "grdBuyGames");
-    ui::paint(grdBuyGames, 0x80000005, kText);  // not the window's colour
+    ui::paint(grdBuyGames, kWindowBackground, kWindowText);  // not the window's colour
     SSTab1->placeOnPage(grdBuyGames, 120, 420, 6495, 4035);
     grdBuyGames->setOnDoubleClick(
         [this] { game_.arcades().buyGame(numbers::saturateInt16(grdBuyGames->Row())); });
@@ -141,12 +141,12 @@ void frmArcade::buildRoom(QWidget* page) {
 
 void frmArcade::buildDetails() {
     frmDetails = named(new QFrame(this), "frmDetails");
-    ui::paint(frmDetails, kPanel, kText);
+    ui::paint(frmDetails, kPanel, kWindowText);
     place(frmDetails, 60, 420, 6795, 4575);
     frmDetails->hide();
 
     txtGameName = named(new QLineEdit(frmDetails), "txtGameName");
-    ui::paint(txtGameName, 0xFFC0C0, kText);
+    ui::paint(txtGameName, 0xFFC0C0, kWindowText);
     place(txtGameName, 2580, 60, 3855, 315);
     connect(txtGameName, &QLineEdit::textEdited, this, [this](const QString& text) {
         if (!text.isEmpty()) game_.arcades().setGameName(shownMachine(), text.toStdString());
@@ -157,7 +157,7 @@ void frmArcade::buildDetails() {
 
     auto* frameValue = named(new QLabel("Current Market Value", frmDetails), "Label2");
     frameValue->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    ui::paint(frameValue, kRepairBack, kText);
+    ui::paint(frameValue, kRepairBack, kWindowText);
     place(frameValue, 60, 3540, 2415, 915);
     lblDetailsValue = valueLabel(frmDetails, "lblDetailsValue");
     place(lblDetailsValue, 120, 3780, 2295, 315);
@@ -193,17 +193,17 @@ void frmArcade::buildDetailRows() {
         const uint32_t back = row % 2 == 0 ? kRowLight : kRowDark;
         auto* caption = named(new QLabel(captions[row], frmDetails), "lblDetlHeader", row);
         caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        ui::paint(caption, back, kText);
+        ui::paint(caption, back, kWindowText);
         place(caption, 2580, top, 1455, 345);
         lblDetlHeader[static_cast<std::size_t>(row)] = caption;
         if (!values[row]) continue;
         QLabel* value = valueLabel(frmDetails, names[row]);
-        ui::paint(value, back, kText);
+        ui::paint(value, back, kWindowText);
         place(value, 4080, top, 2355, 345);
         *values[row] = value;
     }
     ddPrice = named(new QComboBox(frmDetails), "ddPrice");
-    ui::paintDropDown(ddPrice, kRowDark, kText);
+    ui::paintDropDown(ddPrice, kRowDark, kWindowText);
     place(ddPrice, 4080, 420 + 420 * 5, 2355, 360);
     connect(ddPrice, &QComboBox::activated, this, [this](int level) {
         playClick();
@@ -219,7 +219,7 @@ void frmArcade::buildSlider() {
 
     lblSliderBack = named(new QLabel(frmDetails), "lblSliderBack");
     lblSliderBack->setAlignment(Qt::AlignCenter);
-    ui::paint(lblSliderBack, 0x8000000F, kText);
+    ui::paint(lblSliderBack, kButtonFace, kWindowText);
     place(lblSliderBack, static_cast<int>(arcadeManager::kSliderLeft), kSliderTop,
           static_cast<int>(arcadeManager::kSliderWidth), kSliderHeight);
     lblSliderTop = named(new QLabel(frmDetails), "lblSliderTop");
@@ -237,7 +237,7 @@ void frmArcade::buildSlider() {
 
 LabelButton* frmArcade::panelButton(const char* name, const char* caption, uint32_t back) {
     auto* button = named(new LabelButton(caption, frmDetails, LabelButton::Press::AnyButton), name);
-    button->setLook({back, kText, false});
+    button->setLook({back, kWindowText, false});
     button->setClickSound([this] { playClick(); });
     return button;
 }
@@ -417,7 +417,7 @@ void frmArcade::showDetails(const ArcadeDetails& d) {
     lblDetailsPop->setText(qs(d.popularity));
     lblDetailsAge->setText(qs(d.age));
     lblDetailsCondition->setText(qs(d.condition));
-    ui::paint(lblDetailsCondition, d.conditionColour, kText);
+    ui::paint(lblDetailsCondition, d.conditionColour, kWindowText);
     lbcRepair->setVisible(d.repairVisible);
     lblDetailsPaid->setText(qs(d.paid));
     lblDetailsRepairs->setText(qs(d.repairs));

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "frame/Game.h"
+#include "frame/SystemColours.h"
 #include "ui/Names.h"
 #include "ui/Twips.h"
 
@@ -19,7 +20,6 @@ namespace {
 
 constexpr uint32_t kInput = 0xFFC0C0;
 constexpr uint32_t kFigure = 0xC0FFC0;
-constexpr uint32_t kText = 0x80000008;
 
 // Rows of both tabs, in twips within the tab strip.
 constexpr int kRowTop = 1020, kRowStep = 660;
@@ -69,7 +69,7 @@ void frmConcessions::buildPricesTab() {
     for (int item = 0; item < kItems; ++item) {
         const int top = rowTop(item);
         auto* quality = named(new QComboBox(page), "cmbQuality", item);
-        ui::paintDropDown(quality, kInput, kText);
+        ui::paintDropDown(quality, kInput, kWindowText);
         SSTab1->placeOnPage(quality, 60, top, 1815, kRowHeight);
         connect(quality, &QComboBox::activated, this, [this, item](int level) {
             playClick();
@@ -112,7 +112,7 @@ QLabel* frmConcessions::figure(QWidget* page, const QString& name, int left, int
     label->setObjectName(name);
     label->setAlignment(Qt::AlignCenter);
     label->setFrameStyle(QFrame::Box | QFrame::Plain);
-    ui::paint(label, kFigure, kText);
+    ui::paint(label, kFigure, kWindowText);
     SSTab1->placeOnPage(label, left, top, width, height);
     return label;
 }
@@ -120,7 +120,7 @@ QLabel* frmConcessions::figure(QWidget* page, const QString& name, int left, int
 QLineEdit* frmConcessions::inputBox(QWidget* page, const QString& name, int left, int top, int width) {
     auto* box = new QLineEdit(page);
     box->setObjectName(name);
-    ui::paint(box, kInput, kText);
+    ui::paint(box, kInput, kWindowText);
     SSTab1->placeOnPage(box, left, top, width, kRowHeight);
     box->installEventFilter(this);
     return box;

@@ -7,6 +7,7 @@
 #include <QShowEvent>
 
 #include "frame/Game.h"
+#include "frame/SystemColours.h"
 #include "frame/frmLog.h"
 #include "frame/frmMenuFile.h"
 #include "frame/frmSettings.h"
@@ -37,17 +38,19 @@ constexpr const char* kSummaryCaptions[13] = {
 // The rating caption stands inside the frame, below its title and border;
 // the strip sits under the rating bar; the marker stands just under today's
 // (tall) label, inside the collapsed panel, so its week arrows stay readable.
+constexpr int kRatingLeft = 2700, kRatingHeight = 255;
+constexpr uint32_t kRatingBarColour = 0x80FFFF;
 constexpr int kRatingCaptionTop = 285, kRatingCaptionHeight = 195;
 constexpr int kRatingTop = kRatingCaptionTop + kRatingCaptionHeight;
-constexpr int kDayLeft = 2700, kDayStep = 420, kDayWidth = 400, kDayTop = kRatingTop + 255 + 15;
+constexpr int kDayLeft = 2700, kDayStep = 420, kDayWidth = 400, kDayTop = kRatingTop + kRatingHeight + 15;
 constexpr int kMarkerTop = kDayTop + Calendar::kTodayHeight, kMarkerHeight = 135;
 // The money rows shown in both states: their figures reach up to the rating
 // bar, room for "-$99,999,999.99".
 constexpr int kMoneyCaptionWidth = 1140, kMoneyValueWidth = 1380;
 constexpr int kSpeedLeft = 5820, kSpeedStep = 285, kSpeedSize = 240;
-// Rating history: twelve columns of 315 twips every 360, from 2100 to 2835.
+// Rating history: twelve columns of 315 twips every 360, from the rating's
+// history top (2100) to 2835.
 constexpr int kHistoryLeft = 60, kHistoryStep = 360, kHistoryWidth = 315;
-constexpr int kHistoryTop = 2100, kHistoryHeight = 735;
 
 void flatOrRaised(QLabel* label, bool raised) {
     label->setFrameStyle(raised ? (QFrame::Panel | QFrame::Sunken) : (QFrame::Box | QFrame::Plain));
@@ -59,7 +62,7 @@ void flatOrRaised(QLabel* label, bool raised) {
 frmMain::frmMain(Game& game, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), game_(game) {
     setWindowTitle("Vistane");
-    ui::paint(this, 0xFF8080, 0x80000008);
+    ui::paint(this, 0xFF8080, kWindowText);
     resize(px(kWidth), px(3510));
     buildTitle();
 
@@ -100,7 +103,7 @@ void frmMain::buildTitle() {
     const int widths[4] = {600, 600, 600, 900};
     for (int i = 0; i < 4; ++i) {
         auto* item = named(new LabelButton(captions[i], this, LabelButton::Press::LeftOnly), "lbcMenu", i);
-        item->setLook({0x80000005, 0x0000FF, false});
+        item->setLook({kWindowBackground, 0x0000FF, false});
         item->setClickSound([this] { game_.soundBoard().playClick(); });
         item->setAction([this, i] { menu(i); });
         place(item, lefts[i], 120, widths[i], 255);
@@ -141,17 +144,17 @@ void frmMain::buildSummary() {
     auto* rating = new QLabel("Theater Rating", frameSummary);
     rating->setAlignment(Qt::AlignCenter);
     ui::paintText(rating, 0xFFFFC0);
-    place(rating, 2700, kRatingCaptionTop, 4275, kRatingCaptionHeight);
+    place(rating, kRatingLeft, kRatingCaptionTop, RatingView::kBarWidth, kRatingCaptionHeight);
     lblRatingBack = named(new QLabel(frameSummary), "lblRatingBack");
     lblRatingBack->setFrameStyle(QFrame::Box | QFrame::Plain);
-    ui::paint(lblRatingBack, 0x80000005, 0x80000008);
-    place(lblRatingBack, 2700, kRatingTop, 4275, 255);
+    ui::paint(lblRatingBack, kWindowBackground, kWindowText);
+    place(lblRatingBack, kRatingLeft, kRatingTop, RatingView::kBarWidth, kRatingHeight);
     lblRatingBar = named(new QLabel(frameSummary), "lblRatingBar");
-    ui::paint(lblRatingBar, 0x80FFFF, 0x80000008);
-    place(lblRatingBar, 2700, kRatingTop, 0, 255);
+    ui::paint(lblRatingBar, kRatingBarColour, kWindowText);
+    place(lblRatingBar, kRatingLeft, kRatingTop, 0, kRatingHeight);
     lblRatingCaption = named(new QLabel(frameSummary), "lblRatingCaption");
     lblRatingCaption->setAlignment(Qt::AlignCenter);
-    place(lblRatingCaption, 2700, kRatingTop, 4275, 255);
+    place(lblRatingCaption, kRatingLeft, kRatingTop, RatingView::kBarWidth, kRatingHeight);
     for (int day = 0; day < kDaysPerWeek; ++day) {
         auto* label = named(new ui::ClickLabel(kDayNames[static_cast<std::size_t>(day)], frameSummary), "lblDay", day);
         label->setAlignment(Qt::AlignCenter);
@@ -185,7 +188,7 @@ void frmMain::buildSummary() {
     }
 
     lbcExpand = named(new LabelButton(">>>", frameSummary, LabelButton::Press::LeftOnly), "lbcExpand");
-    lbcExpand->setLook({0xC0FFC0, 0x80000008, false});
+    lbcExpand->setLook({0xC0FFC0, kWindowText, false});
     lbcExpand->setToolTip("Expand details");
     lbcExpand->setClickSound([this] { game_.soundBoard().playClick(); });
     lbcExpand->setAction([this] { game_.mainWindow().expand(""); });
@@ -213,20 +216,22 @@ void frmMain::buildSummary() {
 
     auto* history = new QLabel("Rating History:", frameSummary);
     place(history, 60, 1800, 1635, 315);
+    const int top = RatingView::kHistoryTop, height = RatingView::kHistoryHeight;
     auto* historyFrame = new QFrame(frameSummary);
     historyFrame->setFrameStyle(QFrame::Box | QFrame::Plain);
-    place(historyFrame, kHistoryLeft, kHistoryTop, 4275, kHistoryHeight);
+    place(historyFrame, kHistoryLeft, top, 4275, height);
     for (int month = 0; month < kMonthsPerYear; ++month) {
         const int left = kHistoryLeft + month * kHistoryStep;
         auto* cell = named(new QLabel(frameSummary), "lblHistory", month);
-        place(cell, left, kHistoryTop, kHistoryWidth, kHistoryHeight);
+        place(cell, left, top, kHistoryWidth, height);
         auto* bar = named(new QLabel(frameSummary), "lblHistoryBar", month);
-        ui::paint(bar, RatingView::kHistoryResetColour, 0x80000008);
-        place(bar, left, kHistoryTop + kHistoryHeight, kHistoryWidth, 0);  // drawn by the rating
-        auto* name = named(new QLabel(kMonthNames[static_cast<std::size_t>(month)], frameSummary), "lblHistMonth", month);
+        ui::paint(bar, RatingView::kHistoryResetColour, kWindowText);
+        place(bar, left, top + height, kHistoryWidth, 0);  // drawn by the rating
+        const char* caption = kMonthNames[static_cast<std::size_t>(month)];
+        auto* name = named(new QLabel(caption, frameSummary), "lblHistMonth", month);
         name->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         name->setAttribute(Qt::WA_TranslucentBackground);
-        place(name, left, kHistoryTop, kHistoryWidth, kHistoryHeight);
+        place(name, left, top, kHistoryWidth, height);
         lblHistory[static_cast<std::size_t>(month)] = cell;
         lblHistoryBar[static_cast<std::size_t>(month)] = bar;
         lblHistMonth[static_cast<std::size_t>(month)] = name;
@@ -358,7 +363,7 @@ void frmMain::paintDayLabel(int day, int heightTwips, uint32_t colour) {
     if (day < 0 || day >= kDaysPerWeek) return;
     QLabel* label = lblDay[static_cast<std::size_t>(day)];
     label->resize(label->width(), px(heightTwips));
-    ui::paint(label, colour, 0x80000008);
+    ui::paint(label, colour, kWindowText);
 }
 
 void frmMain::moveNextDayMarker(int day) {
@@ -370,7 +375,7 @@ void frmMain::setNextDayCaption(const std::string& caption) { lbcNextDay->setTex
 
 void frmMain::paintMonthCell(int month, uint32_t colour) {
     if (month < 0 || month >= kMonthsPerYear) return;
-    ui::paint(lblHistory[static_cast<std::size_t>(month)], colour, 0x80000008);
+    ui::paint(lblHistory[static_cast<std::size_t>(month)], colour, kWindowText);
 }
 
 void frmMain::setYears(const std::string& text) { lblYears->setText(ui::qs(text)); }
@@ -389,7 +394,7 @@ void frmMain::drawHistoryBar(int month, int top, int height, const std::string& 
 
 void frmMain::colorHistoryBar(int month, uint32_t colour) {
     if (month < 0 || month >= kMonthsPerYear) return;
-    ui::paint(lblHistoryBar[static_cast<std::size_t>(month)], colour, 0x80000008);
+    ui::paint(lblHistoryBar[static_cast<std::size_t>(month)], colour, kWindowText);
 }
 
 void frmMain::clearLog() { txtLog->clear(); }
@@ -441,7 +446,7 @@ void frmMain::setUpModeWindow(Mode mode, uint32_t colour) {
         window->setGlued(true);
         window->setBackground(colour);
     }
-    lbcMode[modeIndex(mode)]->setLook({colour, 0x80000008, false});
+    lbcMode[modeIndex(mode)]->setLook({colour, kWindowText, false});
 }
 
 }  // namespace kestrava

@@ -3,6 +3,7 @@
 #include <QPixmap>
 
 #include "frame/Game.h"
+#include "frame/SystemColours.h"
 #include "ui/Names.h"
 #include "ui/Twips.h"
 
@@ -16,7 +17,6 @@ namespace {
 
 constexpr uint32_t kFigureBack = 0x80FFFF;  // 255, 255, 128
 constexpr uint32_t kButtonBack = 0x80FF80;  // 128, 255, 128
-constexpr uint32_t kWindowText = 0x80000008;
 constexpr int kRowTop = 2460, kRowStep = 360;
 
 // A picture of the window, from the program folder; a missing or unreadable
@@ -101,7 +101,7 @@ void frmBuilding::buildRows() {
 
 void frmBuilding::buildSeating() {
     Label1 = named(new QLabel(this), "Label1");
-    ui::paint(Label1, 0x80000005, kWindowText);
+    ui::paint(Label1, kWindowBackground, kWindowText);
     place(Label1, 5100, 3060, 1815, 1515);
 
     row(7, "Seating Capacity:", "0", QRect(5160, 3120, 1695, 315), QRect(5160, 3480, 675, 315));

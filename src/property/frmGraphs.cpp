@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "frame/Game.h"
+#include "frame/SystemColours.h"
 #include "ui/Names.h"
 #include "ui/Twips.h"
 
@@ -15,15 +16,13 @@ using ui::place;
 
 namespace {
 
-constexpr uint32_t kWindowBack = 0x80000005;
-constexpr uint32_t kWindowText = 0x80000008;
 constexpr int kPictureLeft = GraphManager::kMonthLabelLeft0, kPictureTop = 420;
 
 }  // namespace
 
 GraphPicture::GraphPicture(QWidget* parent) : QFrame(parent) {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    ui::paint(this, kWindowBack, kWindowText);
+    ui::paint(this, kWindowBackground, kWindowText);
 }
 
 void GraphPicture::placeDrawingArea(int left, int top, int width, int height) {
@@ -72,7 +71,7 @@ void frmGraphs::buildGraph() {
     // Month labels are buttons without a click sound.
     for (int slot = 0; slot < kMonthsPerYear; ++slot) {
         auto* label = named(new LabelButton("xxx", this, LabelButton::Press::LeftOnly), "lblGrfFundsMonth", slot);
-        label->setLook({kWindowBack, kWindowText, false});
+        label->setLook({kWindowBackground, kWindowText, false});
         label->setAction([this, slot] { game_.graph().showMonthFunds(static_cast<int16_t>(slot)); });
         place(label, GraphManager::kMonthLabelLeft0 + GraphManager::kMonthLabelStep * slot, 3480,
               GraphManager::kMonthLabelWidth, 255);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "frame/Game.h"
+#include "frame/SystemColours.h"
 #include "ui/Names.h"
 #include "ui/Twips.h"
 
@@ -25,8 +26,6 @@ constexpr uint32_t kOrange = 0x80C0FF;  // 255, 192, 128
 constexpr uint32_t kPeach = 0xC0E0FF;   // 255, 224, 192
 constexpr uint32_t kButtonBack = 0xC0FFC0;
 constexpr uint32_t kBoxBack = 0xFFC0C0;  // 192, 192, 255
-constexpr uint32_t kWindowBack = 0x80000005;
-constexpr uint32_t kWindowText = 0x80000008;
 
 QLabel* coloured(QLabel* label, uint32_t back) {
     ui::paint(label, back, kWindowText);
@@ -147,7 +146,7 @@ QLineEdit* frmLoans::box(const char* name, const char* text, int left, int width
 
 void frmLoans::buildNewLoan() {
     rectangle(this, "Shape2", 60, 2640, 6795, 2355);
-    auto* heading = coloured(named(new QLabel("Take out a new loan", this), "Label2"), kWindowBack);
+    auto* heading = coloured(named(new QLabel("Take out a new loan", this), "Label2"), kWindowBackground);
     heading->setAlignment(Qt::AlignCenter);
     type(heading, true, true);
     place(heading, 60, 2640, 6795, 375);

@@ -4,6 +4,7 @@
 
 #include "frame/Game.h"
 #include "frame/Numbers.h"
+#include "frame/SystemColours.h"
 #include "ui/Names.h"
 #include "ui/Twips.h"
 
@@ -17,8 +18,6 @@ using ui::qs;
 namespace {
 
 constexpr uint32_t kHeaderColour = 0xC0E0FF;
-constexpr uint32_t kCellColour = 0x80000005;
-constexpr uint32_t kTextColour = 0x80000008;
 constexpr uint32_t kButtonColour = 0xC0FFC0;
 constexpr uint32_t kMinWageColour = 0xFFC0C0;
 constexpr uint32_t kAttributeColour = 0xC0FFFF;
@@ -66,7 +65,7 @@ constexpr int kHireTop = 60, kHirePitch = 270;
 constexpr const char* kHireHeaders[5] = {"Name", "Experience", "Reliability", "Ambition", "Training $"};
 
 QLabel* cell(QLabel* label, uint32_t back) {
-    ui::paint(label, back, kTextColour);
+    ui::paint(label, back, kWindowText);
     label->setFrameStyle(QFrame::Box | QFrame::Plain);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label->setIndent(2);
@@ -112,7 +111,7 @@ void frmEmployees::playClick() { game_.soundBoard().playClick(); }
 LabelButton* frmEmployees::button(const QString& name, const QString& caption, QWidget* parent) {
     auto* made = new LabelButton(caption, parent, LabelButton::Press::LeftOnly);
     made->setObjectName(name);
-    made->setLook({kButtonColour, kTextColour, false});
+    made->setLook({kButtonColour, kWindowText, false});
     made->setClickSound([this] { playClick(); });
     return made;
 }
@@ -126,7 +125,7 @@ QWidget* frmEmployees::buildPositionsTab() {
         place(label, kChartLefts[c], kChartTop, kChartWidths[c], kLineHeight);
         lblChartHeader[static_cast<std::size_t>(c)] = label;
     }
-    const auto column = [&](int c, const char* name, int p, uint32_t back = kCellColour) {
+    const auto column = [&](int c, const char* name, int p, uint32_t back = kWindowBackground) {
         auto* label = named(cell(new QLabel(page), back), name, p);
         place(label, kChartLefts[c], kChartTop + p * kChartPitch, kChartWidths[c], kLineHeight);
         return label;
@@ -136,7 +135,7 @@ QWidget* frmEmployees::buildPositionsTab() {
         lblPosition[i] = column(0, "lblPosition", p, kHeaderColour);
         lblEmpName[i] = column(1, "lblEmpName", p);
         lblPayRate[i] = named(new ui::ClickLabel(page), "lblPayRate", p);
-        cell(lblPayRate[i], kCellColour);
+        cell(lblPayRate[i], kWindowBackground);
         place(lblPayRate[i], kChartLefts[2], kChartTop + p * kChartPitch, kChartWidths[2], kLineHeight);
         lblPayRate[i]->setCursor(Qt::PointingHandCursor);
         lblPayRate[i]->setAction([this, p] {
@@ -150,7 +149,7 @@ QWidget* frmEmployees::buildPositionsTab() {
     }
 
     const int totalsTop = kChartTop + (kPositions + 1) * kChartPitch;
-    const auto total = [&](int c, QLabel* label, uint32_t back = kCellColour) {
+    const auto total = [&](int c, QLabel* label, uint32_t back = kWindowBackground) {
         cell(label, back);
         place(label, kChartLefts[c], totalsTop, kChartWidths[c], kLineHeight);
         return label;
@@ -200,7 +199,7 @@ QWidget* frmEmployees::buildCurrentTab() {
     place(grdEmps, 45, 50, kTabWidth - 120, kTabHeight - 600);
     // One line a row: a long text is cut short, not wrapped half out of sight.
     // Grid and list keep the desktop's own white, not the window's colour.
-    ui::paint(grdEmps, kCellColour, kTextColour);
+    ui::paint(grdEmps, kWindowBackground, kWindowText);
     grdEmps->setOnDoubleClick([this] { game_.staff().openEmployeeDetails(static_cast<int16_t>(grdEmps->Row())); });
     buildDetails(page);
     return page;
@@ -214,7 +213,7 @@ void frmEmployees::buildDetails(QWidget* page) {
     buildFace();
 
     lstPosition = named(new QListWidget(frmEmpDetails), "lstPosition");
-    ui::paint(lstPosition, kCellColour, kTextColour);
+    ui::paint(lstPosition, kWindowBackground, kWindowText);
     place(lstPosition, kFaceLeft, kFaceTop + kFaceHeight + 75, kLeftColumnWidth, 960);
     connect(lstPosition, &QListWidget::itemClicked, this, [this] { playClick(); });
     lbcAssignPosition = button("lbcAssignPosition", "Assign to position", frmEmpDetails);
@@ -245,7 +244,7 @@ void frmEmployees::buildDetails(QWidget* page) {
         auto* caption = named(cell(new QLabel(kDetailsCaptions[k], frmEmpDetails), back), "lblDetlHeader", k);
         place(caption, kDetailsCaptionLeft, top, kDetailsValueLeft - kDetailsCaptionLeft, kLineHeight);
         lblDetlHeader[static_cast<std::size_t>(k)] = caption;
-        *values[k] = named(cell(new QLabel(frmEmpDetails), kCellColour), valueNames[k]);
+        *values[k] = named(cell(new QLabel(frmEmpDetails), kWindowBackground), valueNames[k]);
         place(*values[k], kDetailsValueLeft, top, kDetailsValueWidth, kLineHeight);
     }
 
@@ -260,7 +259,7 @@ void frmEmployees::buildDetails(QWidget* page) {
 // later box in front of the one before.
 void frmEmployees::buildFace() {
     Label2 = named(new QLabel(frmEmpDetails), "Label2");
-    ui::paint(Label2, kFaceGround, kTextColour);
+    ui::paint(Label2, kFaceGround, kWindowText);
     place(Label2, kFaceLeft, kFaceTop, kFaceWidth, kFaceHeight);
     for (std::size_t layer = 0; layer < imgPic.size(); ++layer) {
         auto* box = named(new QLabel(frmEmpDetails), kFaceLayers[layer]);
@@ -367,14 +366,14 @@ void frmEmployees::updateCandidateList(const std::vector<ApplicantRow>& rows) {
     for (std::size_t i = 1; i <= 10; ++i) {
         for (QLabel* label : {lblHireName[i], lblHireExp[i], lblHireRel[i], lblHireAmb[i], lblHireTrain[i]})
             label->clear();
-        ui::paint(lblHireExp[i], kApplicantColour, kTextColour);
+        ui::paint(lblHireExp[i], kApplicantColour, kWindowText);
         lbcHireEmp[i]->hide();
     }
     for (std::size_t i = 1; i <= rows.size() && i <= 10; ++i) {
         const ApplicantRow& row = rows[i - 1];
         lblHireName[i]->setText(qs(row.name));
         lblHireExp[i]->setText(qs(row.experience));
-        ui::paint(lblHireExp[i], row.experienceColour, kTextColour);
+        ui::paint(lblHireExp[i], row.experienceColour, kWindowText);
         lblHireRel[i]->setText(qs(row.reliability));
         lblHireAmb[i]->setText(qs(row.ambition));
         lblHireTrain[i]->setText(qs(row.training));

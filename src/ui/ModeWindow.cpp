@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "frame/Numbers.h"
+#include "frame/SystemColours.h"
 #include "ui/Twips.h"
 
 namespace kestrava::ui {
@@ -71,7 +72,7 @@ ModeWindow::ModeWindow(Mode mode, const QString& caption, bool headerSwitches, Q
     place(lblHeader_, 60, 60, 7110 - 150, 315);
 }
 
-void ModeWindow::setBackground(uint32_t colour) { paint(this, colour, 0x80000008); }
+void ModeWindow::setBackground(uint32_t colour) { paint(this, colour, kWindowText); }
 
 void ModeWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
