@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <future>
 #include <iostream>
@@ -307,8 +308,11 @@ TEST(BalanceReport, DISABLED_MedianDayWonOrLostPerGoalAndPlayer) {
                       << median(broke) << " | " << days(won) << "| " << days(lost) << "|\n";
             if (goalName != "Free Play") continue;
             freePlay << "| " << who << " |";
-            for (const GoalRun& run : runs)
-                freePlay << ' ' << static_cast<long>(run.outcome.yearEndFunds(0) / run.outcome.startFunds * 100) / 100.0;
+            for (const GoalRun& run : runs) {
+                const Outcome& o = run.outcome;
+                if (o.lost() && o.lostDay <= kYear) freePlay << " lost";
+                else freePlay << ' ' << std::round(o.yearEndFunds(0) / o.startFunds * 100) / 100;
+            }
             freePlay << " |\n";
         }
     }

@@ -311,6 +311,7 @@ void followFocus(Game& g, SensiblePlayer::Focus focus) {
     if (focus == Focus::Credit) buildCredit(g);
     else stayAfloat(g);
 }
+
 // ---- the strong player's craft ----
 
 // What the month's end takes: the rent, the loan payment and the stand's order.
@@ -667,7 +668,9 @@ void StrongPlayer::promote(Game& g) {
     const bool forTheRating = focus_ == SensiblePlayer::Focus::Rating;
     PromoPlan best;
     double bestValue = 0;
-    for (int16_t target = 1; target <= t.promomax; ++target) {
+    // Takings grow with the level in a straight line, so levels ten points
+    // apart are enough to weigh.
+    for (int16_t target = 10; target <= t.promomax; target = static_cast<int16_t>(target + 10)) {
         const PromoPlan plan = cheapestPromotion(g, target);
         if (plan.level != target || plan.cost * 7 > affordable) continue;
         const double gain = dayTakings(g, prices, plan.level) - without - plan.cost;

@@ -43,13 +43,15 @@ private:
 };
 
 // Plays as an experienced player of management games does: reliable staff
-// in every post and grown employees moved up the ladder (one who has
-// outgrown the top post is replaced before he walks out), wages a little
-// above the minimum, the most popular films it can afford in every slot,
-// ticket prices at the level that takes the most, the best snacks stocked
-// for the month, as much promotion as it can afford while it pays (all of
-// it for the rating), the building kept up, and a full arcade room. The
-// focus of a goal as the sensible player has it.
+// in every post, grown employees moved up the ladder and those who have
+// outgrown it replaced before they walk out, wages a little above the
+// minimum, the most popular films it can afford in every slot (a loan buys
+// fresh ones when its films fade and money is short), ticket prices at the
+// level that takes the most, the best snacks stocked for the month, as much
+// promotion as pays for itself, the building kept up, and arcade machines
+// while they pay. For a rating goal it buys all the promotion and the
+// fullest arcade its money allows; other goals get the sensible player's
+// emphasis.
 class StrongPlayer : public Player {
 public:
     explicit StrongPlayer(SensiblePlayer::Focus focus = SensiblePlayer::Focus::None) : focus_(focus) {}
