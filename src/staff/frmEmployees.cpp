@@ -63,8 +63,8 @@ constexpr const char* kFaceLayers[9] = {"imgPicBackhair", "imgPicTorso", "imgPic
 // Hire tab: the columns of an applicant row, left to right, the last one the
 // button; the longest names and level words fit, and the widest training
 // cost in its smallest size.
-constexpr int kHireLefts[6] = {15, 1605, 3165, 4365, 5565, 6510};
-constexpr int kHireWidths[6] = {1590, 1560, 1200, 1200, 945, 405};
+constexpr int kHireLefts[6] = {15, 1605, 3165, 4425, 5685, 6555};
+constexpr int kHireWidths[6] = {1590, 1560, 1260, 1260, 870, 360};
 constexpr int kHireTop = 60, kHirePitch = 270;
 constexpr const char* kHireHeaders[5] = {"Name", "Experience", "Reliability", "Ambition", "Training $"};
 

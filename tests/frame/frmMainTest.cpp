@@ -231,6 +231,7 @@ TEST(frmMainWindowedTest, TheDepartmentTotalsShowTheirThousandsWholeInTheUsualSi
         }
     }
     EXPECT_EQ(main.lblDepLoan->text(), "$99,999.99k");
+    WindowedGame::shot(main, "frmMain-expanded");
 }
 
 TEST_F(frmMainTest, HidingByTheHeaderAndShowingByTheModeButton) {
