@@ -6,6 +6,7 @@
 
 #include "frame/Game.h"
 #include "frame/Numbers.h"
+#include "ui/Figure.h"
 #include "ui/Names.h"
 #include "ui/Twips.h"
 
@@ -70,8 +71,10 @@ QLabel* cell(QLabel* label, int column, int top) {
     return label;
 }
 
+// Every column right of the title holds figures.
 QLabel* slotCell(QWidget* tab, const char* name, int slot, int column) {
-    return cell(named(new QLabel(tab), name, slot), column, rowTop(slot));
+    QLabel* label = column >= 2 ? new ui::Figure(tab) : new QLabel(tab);
+    return cell(named(label, name, slot), column, rowTop(slot));
 }
 
 }  // namespace
@@ -82,9 +85,7 @@ void AssignBox::mousePressEvent(QMouseEvent* event) {
 }
 
 frmMovies::frmMovies(Game& game, QWidget* parent) : ui::ModeWindow(2, "Movies", true, parent), game_(game) {
-    QFont comic("Comic Sans MS");
-    comic.setPointSize(8);
-    setFont(comic);
+    setFont(ui::comicFont(8));
     resize(ui::px(kWidth), ui::px(kHeight));
 
     SSTab1 = named(new ui::Tabs(this), "SSTab1");
@@ -142,8 +143,8 @@ void frmMovies::buildChart(QWidget* tab) {
     lblTotals = named(new QLabel("Totals", tab), "lblTotals");
     lblTotals->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     place(lblTotals, kColumnLeft[1], kTotalsTop, kColumnWidth[1] + kColumnWidth[2], kRowHeight);
-    lblTotalSold = cell(named(new QLabel(tab), "lblTotalSold"), 3, kTotalsTop);
-    lblTotalIncome = cell(named(new QLabel(tab), "lblTotalIncome"), 4, kTotalsTop);
+    lblTotalSold = cell(named(new ui::Figure(tab), "lblTotalSold"), 3, kTotalsTop);
+    lblTotalIncome = cell(named(new ui::Figure(tab), "lblTotalIncome"), 4, kTotalsTop);
 }
 
 void frmMovies::buildAssigning(QWidget* tab) {
@@ -208,6 +209,7 @@ QWidget* frmMovies::buildPricesTab() {
         caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         place(caption, 240, top, 1440, 315);
         auto* box = whiteInside(named(new QLineEdit(tab), "txtTicketPrice", kind));
+        box->setFont(ui::figureFont(box->font()));
         place(box, 1800, top, 1200, 315);
         box->installEventFilter(this);
         connect(box, &QLineEdit::returnPressed, this, [this, kind] { setPrice(kind); });

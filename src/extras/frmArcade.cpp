@@ -9,6 +9,7 @@
 
 #include "frame/Game.h"
 #include "frame/Numbers.h"
+#include "ui/Figure.h"
 #include "ui/Names.h"
 #include "ui/Twips.h"
 
@@ -40,7 +41,7 @@ QPointF inTwips(QPointF pixels) { return pixels * ui::kTwipsPerPixel; }
 QPixmap picture(const std::string& path) { return QPixmap(qs(path)); }
 
 QLabel* valueLabel(QWidget* panel, const char* name) {
-    auto* label = named(new QLabel(panel), name);
+    auto* label = named(new ui::Figure(panel), name);
     label->setAlignment(Qt::AlignCenter);
     return label;
 }
@@ -78,7 +79,7 @@ void SliderMarker::paintEvent(QPaintEvent*) {
 }
 
 frmArcade::frmArcade(Game& game, QWidget* parent) : ui::ModeWindow(3, "Arcade", true, parent), game_(game) {
-    setFont(QFont("Comic Sans MS", 9));
+    setFont(ui::comicFont(9));
     resize(ui::px(6945), ui::px(5085));
 
     chkRepair_ = named(new QCheckBox("Auto-Repair", this), "chkRepair");
@@ -202,6 +203,7 @@ void frmArcade::buildDetailRows() {
         *values[row] = value;
     }
     ddPrice_ = named(new QComboBox(frmDetails_), "ddPrice");
+    ddPrice_->setFont(ui::figureFont(ddPrice_->font()));
     ui::paintDropDown(ddPrice_, kRowDark, kText);
     place(ddPrice_, 4080, 420 + 420 * 5, 2355, 360);
     connect(ddPrice_, &QComboBox::activated, this, [this](int level) {

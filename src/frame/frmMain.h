@@ -103,7 +103,7 @@ private:
     void buildTitle();
     void buildSummary();
     void buildModes();
-    QLabel* moneyRow(int index, const char* name, int left, int top, int captionWidth, int valueWidth = 800);
+    QLabel* moneyRow(int index, const char* name, int left, int top, int captionWidth, int valueWidth);
     void menu(int index);
     void nextDay();
     void openLogWindow();

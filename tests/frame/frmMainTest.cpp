@@ -2,11 +2,13 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFontMetrics>
 
 #include "frame/frmLog.h"
 #include "frame/frmMain.h"
 #include "support/UiFakes.h"
 #include "support/WindowedGame.h"
+#include "ui/Figure.h"
 #include "ui/Twips.h"
 #include "ui/WidgetTesting.h"
 
@@ -149,9 +151,11 @@ TEST(frmMainWindowedTest, WhereverTheMainWindowFirstAppearsTheModeWindowShownBef
     EXPECT_EQ(building.geometry(), docked());
 }
 
-// Fits whole: the label's text is no wider than the room inside it.
+// Fits whole: the text is no wider than the room inside the label, in the
+// font the label draws it in.
 bool whole(const QLabel* label, const QString& text) {
-    return label->fontMetrics().horizontalAdvance(text) <= label->contentsRect().width();
+    const QFontMetrics metrics(ui::isFigure(*label) ? ui::shownFigureFont(*label) : label->font());
+    return metrics.horizontalAdvance(text) <= label->contentsRect().width();
 }
 
 TEST(frmMainWindowedTest, EveryMoneyFigureAndCaptionOfTheSummaryShowsWhole) {
@@ -176,16 +180,16 @@ TEST(frmMainWindowedTest, EveryMoneyFigureAndCaptionOfTheSummaryShowsWhole) {
             }
         }
         EXPECT_EQ(main.lblMyFunds->text(), "$138,379.20");
-        for (int row : {0, 1, 2, 6}) {
-            QLabel* caption = main.lblSummary[static_cast<std::size_t>(row)];
+        for (QLabel* caption : main.lblSummary)
             EXPECT_TRUE(whole(caption, caption->text().trimmed())) << caption->text().toStdString();
-        }
     }
 
     for (QLabel* button : main.lbcMode) {
         EXPECT_TRUE(whole(button, button->text())) << button->text().toStdString();
         EXPECT_LE(button->geometry().right(), main.frameModes->contentsRect().right()) << button->text().toStdString();
     }
+    // The caption stands under the frame's title however tall the title's
+    // font makes it, the bar under the caption, the day strip under the bar.
     QLabel* rating = nullptr;
     for (QLabel* label : main.frameSummary->findChildren<QLabel*>())
         if (label->text() == "Theater Rating") rating = label;
@@ -193,6 +197,41 @@ TEST(frmMainWindowedTest, EveryMoneyFigureAndCaptionOfTheSummaryShowsWhole) {
     EXPECT_GE(rating->y(), main.frameSummary->contentsRect().top()) << "inside the frame, below its border";
     EXPECT_TRUE(whole(rating, rating->text()));
     EXPECT_GE(main.lblRatingBack->y(), rating->geometry().bottom());
+    EXPECT_GE(rating->height(), rating->fontMetrics().height());
+    EXPECT_LT(main.lblRatingBack->geometry().bottom(), main.lblDay[0]->y());
+}
+
+// Running totals since the game began grow large with time: the expanded
+// summary shows them in thousands, whole and in the usual size, apart from
+// the captions beside them.
+TEST(frmMainWindowedTest, TheDepartmentTotalsShowTheirThousandsWholeInTheUsualSize) {
+    WindowedGame g;
+    g.start();
+    frmMain& main = g.windows.main();
+    g.game.mainWindow().expand("true");
+    Finances& money = g.game.finances();
+    for (const double amount : {1383790.0, 99999994.99}) {
+        for (double* total : {&money.incdepmovie, &money.incdeparcade, &money.incdepconcessions, &money.deppromo,
+                              &money.deplabor, &money.depmovie, &money.deparcade, &money.depconcessions,
+                              &money.deploan})
+            *total = amount;
+        money.updateLabels();
+        g.windows.refresh();
+        for (QLabel* label : {main.lblTicketSales, main.lblArcadeSales, main.lblConcessionSales, main.lblDepPromo,
+                              main.lblDepLabor, main.lblDepMovie, main.lblDepArcades, main.lblDepConcessions,
+                              main.lblDepLoan}) {
+            const std::string what = label->objectName().toStdString() + " " + label->text().toStdString();
+            EXPECT_EQ(label->text().back(), 'k') << what;
+            const QFont shown = ui::shownFigureFont(*label);
+            EXPECT_EQ(shown, ui::figureFont(label->font())) << what;
+            EXPECT_LE(QFontMetrics(shown).horizontalAdvance(label->text()), label->contentsRect().width()) << what;
+            for (QLabel* caption : main.lblSummary)
+                EXPECT_FALSE(caption->geometry().intersects(label->geometry()))
+                    << what << " on " << caption->text().toStdString();
+        }
+    }
+    EXPECT_EQ(main.lblDepLoan->text(), "$99,999.99k");
+    WindowedGame::shot(main, "frmMain-expanded");
 }
 
 TEST_F(frmMainTest, HidingByTheHeaderAndShowingByTheModeButton) {
