@@ -1,6 +1,7 @@
 #include "boxoffice/frmMovies.h"
 
 #include <QEvent>
+#include <QHeaderView>
 #include <QMouseEvent>
 #include <QPixmap>
 
@@ -8,6 +9,7 @@
 #include "frame/Numbers.h"
 #include "ui/Figure.h"
 #include "ui/Names.h"
+#include "ui/TextBox.h"
 #include "ui/Twips.h"
 
 namespace kestrava {
@@ -33,6 +35,9 @@ constexpr int kButtonLeft = 4440, kButtonWidth = 2310, kButtonHeight = 330, kBut
 constexpr uint32_t kButtonBack = 0xC0FFC0;
 constexpr uint32_t kWindowText = 0x80000008;
 constexpr uint32_t kCellBack = 0x80000005;
+
+// The ads grid grows with its rows, at most as far down its tab as the offer grid.
+constexpr int kAdsGridMostHeight = 3960;
 
 constexpr const char* kPriceCaptions[3] = {"Standard", "Matinee", "Senior"};
 
@@ -304,7 +309,7 @@ int frmMovies::selectedMovieRow() const {
 
 void frmMovies::updateTicketPrice(int kind, const std::string& text) {
     if (kind < 0 || kind > 2) return;
-    txtTicketPrice[static_cast<std::size_t>(kind)]->setText(qs(text));
+    ui::showFromStart(txtTicketPrice[static_cast<std::size_t>(kind)], qs(text));
 }
 
 void frmMovies::showRow(int slot, const ShowtimeChartRow& row) {
@@ -340,6 +345,10 @@ void frmMovies::updateAdsGrid(const std::vector<AdsGridRow>& rows) {
     grid.setColAlignment(0, 5);
     for (int col = 1; col < 4; ++col) grid.setColAlignment(col, 1);
     for (int col = 0; col < 4; ++col) grid.setColWidth(col, MoviesView::kAdsGridWidths[col]);
+    // As tall as its rows, whatever height the font gives them, so that the
+    // "Totals" row is always in view.
+    const int allRows = grid.verticalHeader()->length() + 2 * grid.frameWidth();
+    grid.resize(grid.width(), std::min(allRows, ui::px(kAdsGridMostHeight)));
 }
 
 void frmMovies::colorShowtimeLabel(int slot, uint32_t colour) {

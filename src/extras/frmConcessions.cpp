@@ -8,6 +8,7 @@
 #include "frame/Game.h"
 #include "ui/Figure.h"
 #include "ui/Names.h"
+#include "ui/TextBox.h"
 #include "ui/Twips.h"
 
 namespace kestrava {
@@ -170,7 +171,7 @@ void frmConcessions::showPriceRow(int item, const ConcessionPriceRow& row) {
         const QSignalBlocker quiet(cmbQuality_[item]);
         cmbQuality_[item]->setCurrentIndex(row.quality);
     }
-    txtPrice_[item]->setText(qs(row.price));
+    ui::showFromStart(txtPrice_[item], qs(row.price));
     lblMyCost_[item]->setText(qs(row.myCost));
     lblSold_[item]->setText(qs(row.sold));
     lblProfit_[item]->setText(qs(row.profit));

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QMouseEvent>
 #include <QMoveEvent>
+#include <QScreen>
 #include <QShowEvent>
 
 #include "frame/Game.h"
@@ -13,6 +14,7 @@
 #include "ui/Figure.h"
 #include "ui/HelpViewer.h"
 #include "ui/Names.h"
+#include "ui/OnScreen.h"
 #include "ui/Twips.h"
 
 namespace kestrava {
@@ -60,6 +62,9 @@ constexpr int kSpeedLeft = 5820, kSpeedStep = 285, kSpeedSize = 240;
 // Rating history: twelve columns of 315 twips every 360, from 2100 to 2835.
 constexpr int kHistoryLeft = 60, kHistoryStep = 360, kHistoryWidth = 315;
 constexpr int kHistoryTop = 2100, kHistoryHeight = 735;
+
+// The window's height with the summary panel of the given height.
+int windowHeight(int panel) { return frmMain::kSummaryTop + panel + 45 + frmMain::kModesHeight + 75; }
 
 void flatOrRaised(QLabel* label, bool raised) {
     label->setFrameStyle(raised ? (QFrame::Panel | QFrame::Sunken) : (QFrame::Box | QFrame::Plain));
@@ -349,6 +354,28 @@ void frmMain::showEvent(QShowEvent* event) {
     alignForm();
 }
 
+void frmMain::setVisible(bool visible) {
+    if (visible && !testAttribute(Qt::WA_Moved)) placeOnScreen();
+    QWidget::setVisible(visible);
+}
+
+// Unless the desktop placed it, the window opens where it and the tallest
+// mode window docked under it fit on the screen, also with the summary
+// expanded: the two in the middle of the screen's free area.
+void frmMain::placeOnScreen() {
+    const QScreen* shown = screen();
+    if (!shown) return;
+    int docked = 0;
+    for (const ui::ModeWindow* window : modeForms_)
+        if (window) docked = std::max(docked, window->frameGeometry().height());
+    const int frame = frameGeometry().height() - height();
+    const QSize group(frameGeometry().width(), frame + px(windowHeight(kExpandedHeight)) + docked);
+    const QRect area = shown->availableGeometry();
+    QRect placed(QPoint(), group);
+    placed.moveCenter(area.center());
+    move(ui::insideArea(placed, area).topLeft());
+}
+
 void frmMain::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
     if (isVisible()) alignForm();
@@ -435,9 +462,8 @@ void frmMain::layoutSummary(bool expanded) {
     lneExpand->setVisible(expanded);
     lbcExpand->setText(expanded ? "<<<" : ">>>");
     frameSummary->resize(frameSummary->width(), px(panel));
-    const int modesTop = kSummaryTop + panel + 45;
-    frameModes->move(frameModes->x(), px(modesTop));
-    resize(width(), px(modesTop + kModesHeight + 75));
+    frameModes->move(frameModes->x(), px(kSummaryTop + panel + 45));
+    resize(width(), px(windowHeight(panel)));
     alignForm();
 }
 

@@ -45,6 +45,7 @@ public:
 
     // Docks the current mode's window under this one, if it is glued.
     void alignForm();
+    void setVisible(bool visible) override;
 
     // MainView
     void showMoney(const MoneyLabels& labels) override;
@@ -107,6 +108,7 @@ private:
     void menu(int index);
     void nextDay();
     void openLogWindow();
+    void placeOnScreen();
 
     Game& game_;
     std::array<ui::ModeWindow*, 8> modeForms_{};

@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFontMetrics>
+#include <QScreen>
 
 #include "frame/frmLog.h"
 #include "frame/frmMain.h"
+#include "goals/Tutor.h"
 #include "support/UiFakes.h"
 #include "support/WindowedGame.h"
 #include "ui/Figure.h"
+#include "ui/HelpViewer.h"
+#include "ui/OnScreen.h"
 #include "ui/Twips.h"
 #include "ui/WidgetTesting.h"
 
@@ -149,6 +154,75 @@ TEST(frmMainWindowedTest, WhereverTheMainWindowFirstAppearsTheModeWindowShownBef
 
     main.move(px(300), px(600));  // the desktop moves it again
     EXPECT_EQ(building.geometry(), docked());
+}
+
+// The game played from "Play !", on the 1280 x 1024 screen the windows are laid out for.
+struct PlayedOnScreen : WindowedGame {
+    frmMain& main = windows.main();
+    QRect area;
+
+    PlayedOnScreen() {
+        start();
+        click(control(windows.loader(), "lbcStart"));
+        windows.refresh();
+        area = main.screen()->availableGeometry();
+        EXPECT_EQ(area.size(), QSize(1280, 1024));
+    }
+};
+
+TEST(frmMainWindowedTest, TheMainWindowOpensWhereItAndEveryDockedWindowFitTheScreenAlsoExpanded) {
+    PlayedOnScreen g;
+    const QRect opened = g.main.frameGeometry();
+    g.game.mainWindow().expand("true");
+    int lowest = 0;
+    for (int mode = 0; mode < 8; ++mode) {
+        click(g.main.lbcMode[static_cast<std::size_t>(mode)]);
+        const ui::ModeWindow& window = g.windows.modeWindow(mode);
+        EXPECT_EQ(window.pos(), QPoint(g.main.x(), g.main.y() + g.main.height())) << mode << ": docked";
+        EXPECT_TRUE(g.area.contains(window.frameGeometry())) << mode;
+        lowest = std::max(lowest, window.frameGeometry().bottom());
+    }
+    EXPECT_TRUE(g.area.contains(g.main.frameGeometry()));
+    WindowedGame::screenShot("screen-main-expanded");
+    // The main window with the tallest docked window stands in the middle.
+    EXPECT_NEAR(opened.left() - g.area.left(), g.area.right() - opened.right(), 1);
+    EXPECT_NEAR(opened.top() - g.area.top(), g.area.bottom() - lowest, 1);
+}
+
+// A window the main window opens stands over it, moved only as far as the
+// screen's edge needs.
+TEST(frmMainWindowedTest, TheHelpWindowOpensOverTheMainWindowInsideTheScreen) {
+    // The main window's place as a share of the room the screen leaves it.
+    for (const auto& [where, share] : {std::pair{"in the middle", QPointF(0.5, 0.5)},
+                                       std::pair{"at the bottom right", QPointF(1, 1)},
+                                       std::pair{"at the top left", QPointF(0, 0)}}) {
+        PlayedOnScreen g;
+        const QSize room = g.area.size() - g.main.frameGeometry().size();
+        g.main.move(g.area.topLeft() + QPoint(room.width() * share.x(), room.height() * share.y()));
+        click(g.main.lbcMenu[1]);  // "Help"
+        auto* help = g.main.findChild<ui::HelpViewer*>();
+        ASSERT_NE(help, nullptr) << where;
+        ASSERT_TRUE(help->isVisible()) << where;
+        const QRect frame = help->frameGeometry();
+        EXPECT_TRUE(g.area.contains(frame)) << where;
+        QRect over = frame;
+        over.moveCenter(g.main.frameGeometry().center());
+        EXPECT_EQ(frame, ui::insideArea(over, g.area)) << where;
+        WindowedGame::screenShot(QString("screen-help-") + where);
+    }
+}
+
+TEST(frmMainWindowedTest, TheSettingsLogAndAdvisorWindowsOpenInsideTheScreen) {
+    PlayedOnScreen g;
+    g.main.move(g.area.bottomRight() - QPoint(g.main.width(), g.main.height()));
+    click(g.main.lbcMenu[3]);  // "Settings"
+    doubleClick(g.main.txtLog->viewport());
+    g.game.tutor().startTutor();
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible()) continue;
+        EXPECT_TRUE(g.area.contains(window->frameGeometry())) << window->windowTitle().toStdString();
+    }
+    WindowedGame::screenShot("screen-settings-log-advisor");
 }
 
 // Fits whole: the text is no wider than the room inside the label, in the
