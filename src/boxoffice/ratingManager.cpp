@@ -1,5 +1,8 @@
 #include "boxoffice/ratingManager.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "frame/Arith16.h"
 #include "frame/Game.h"
 #include "frame/SavedGameIO.h"
@@ -50,10 +53,12 @@ int16_t ratingManager::getAngerFactor(const TuningValues& t, const RatingInputs&
     return saturateInt16(weighted(t.ratinganger, numbers::sub16(100, p)));
 }
 
-// Whole dollars above the minimum wage, 5 points of weight each, no cap.
+// Whole dollars above the minimum wage, 5 points of percentage each. The
+// percentage stops at 100: a typed wage, which the theater need not even be
+// able to pay, never gives more than the term's weight.
 int16_t ratingManager::getPayFactor(const TuningValues& t, const RatingInputs& in) {
     const double d = std::floor(in.averageWage - in.minWage);
-    return saturateInt16(weighted(t.ratingpay, pct(0, 20, d)));
+    return saturateInt16(weighted(t.ratingpay, std::min(pct(0, 20, d), 100.0)));
 }
 
 int16_t ratingManager::getAmbitionFactor(const TuningValues& t, const RatingInputs& in) {

@@ -145,11 +145,15 @@ void Concession::setBuyQuant(int16_t n) {
     game_.concessions().buildTables();
 }
 
-void Concession::buyConcessions() {
-    // Units beyond what the 16-bit stock can hold are neither bought nor paid.
+// Units beyond what the 16-bit stock can hold are neither bought nor paid.
+int16_t Concession::unitsToBuy() const {
     const int16_t room = static_cast<int16_t>(std::max(0, 32767 - std::max<int>(stock, 0)));
-    const int16_t units = std::min(buypermonth, room);
-    if (game_.finances().spend(units * cost, "concessions")) {
+    return std::min(buypermonth, room);
+}
+
+void Concession::buyConcessions() {
+    const int16_t units = unitsToBuy();
+    if (game_.finances().spend(getMyMonthlyCost(), "concessions")) {
         stock = static_cast<int16_t>(stock + units);
     } else {
         game_.log().logMessage("Unable to buy " + name + " this month, not enough money!!", 6);
