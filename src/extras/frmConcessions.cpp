@@ -7,7 +7,9 @@
 
 #include "frame/Game.h"
 #include "frame/SystemColours.h"
+#include "ui/Figure.h"
 #include "ui/Names.h"
+#include "ui/TextBox.h"
 #include "ui/Twips.h"
 
 namespace kestrava {
@@ -32,7 +34,7 @@ int rowTop(int item) { return kRowTop + kRowStep * item; }
 
 frmConcessions::frmConcessions(Game& game, QWidget* parent)
     : ui::ModeWindow(Mode::Concessions, "Concessions", true, parent), game_(game) {
-    setFont(QFont("Comic Sans MS", 9));
+    setFont(ui::comicFont(9));
     resize(ui::px(6945), ui::px(5085));
     for (int item = 0; item < kItems; ++item) {
         auto* picture = named(new QLabel(this), "imgConcession", item);
@@ -108,7 +110,7 @@ void frmConcessions::buildStockTab() {
 }
 
 QLabel* frmConcessions::figure(QWidget* page, const QString& name, int left, int top, int width, int height) {
-    auto* label = new QLabel(page);
+    auto* label = new ui::Figure(page);
     label->setObjectName(name);
     label->setAlignment(Qt::AlignCenter);
     label->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -120,6 +122,7 @@ QLabel* frmConcessions::figure(QWidget* page, const QString& name, int left, int
 QLineEdit* frmConcessions::inputBox(QWidget* page, const QString& name, int left, int top, int width) {
     auto* box = new QLineEdit(page);
     box->setObjectName(name);
+    box->setFont(ui::figureFont(box->font()));
     ui::paint(box, kInput, kWindowText);
     SSTab1->placeOnPage(box, left, top, width, kRowHeight);
     box->installEventFilter(this);
@@ -168,7 +171,7 @@ void frmConcessions::showPriceRow(int item, const ConcessionPriceRow& row) {
         const QSignalBlocker quiet(cmbQuality[item]);
         cmbQuality[item]->setCurrentIndex(row.quality);
     }
-    txtPrice[item]->setText(qs(row.price));
+    ui::showFromStart(txtPrice[item], qs(row.price));
     lblMyCost[item]->setText(qs(row.myCost));
     lblSold[item]->setText(qs(row.sold));
     lblProfit[item]->setText(qs(row.profit));

@@ -4,6 +4,7 @@
 
 #include "frame/Game.h"
 #include "frame/SystemColours.h"
+#include "ui/Figure.h"
 #include "ui/Names.h"
 #include "ui/Twips.h"
 
@@ -62,7 +63,7 @@ void frmBuilding::row(int index, const char* caption, const char* value, QRect c
     auto* desc = named(new QLabel(caption, this), "lblBuildingDesc", index);
     ui::paint(desc, kFigureBack, kWindowText);
     placeAt(desc, captionPlace);
-    auto* shown = named(new QLabel(value, this), "lblBuildingValue", index);
+    auto* shown = named(new ui::Figure(value, this), "lblBuildingValue", index);
     ui::paint(shown, kFigureBack, kWindowText);
     placeAt(shown, valuePlace);
     lblBuildingDesc[static_cast<std::size_t>(index)] = desc;

@@ -1,6 +1,7 @@
 #include "ui/GameWindows.h"
 
 #include <QAbstractEventDispatcher>
+#include <QCoreApplication>
 
 #include "boxoffice/frmMovies.h"
 #include "boxoffice/frmPromo.h"
@@ -18,11 +19,13 @@
 #include "property/frmGraphs.h"
 #include "property/frmLoans.h"
 #include "staff/frmEmployees.h"
+#include "ui/OnScreen.h"
 
 namespace kestrava::ui {
 
 GameWindows::GameWindows(Game& game)
     : game_(game),
+      onScreen_(std::make_unique<WindowsOnScreen>()),
       loader_(std::make_unique<frmLoader>(game)),
       tutor_(std::make_unique<frmTutor>(game)),
       settings_(std::make_unique<frmSettings>(game)),
@@ -45,6 +48,7 @@ GameWindows::GameWindows(Game& game)
     loader_->setMainWindow(main_.get());
     tutor_->setSettingsWindow(settings_.get());
     attachViews();
+    QCoreApplication::instance()->installEventFilter(onScreen_.get());
     // Whenever control goes back to an event loop, the program's own or that
     // of a modal box a rule opened, the screen shows what the rules changed.
     QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, main_.get(),
