@@ -1,9 +1,11 @@
 #include "boxoffice/Movie.h"
 
+#include "app/Game.h"
 #include "boxoffice/Arith16.h"
 #include "boxoffice/SectionLines.h"
-#include "frame/Game.h"
+#include "frame/Ports.h"
 #include "frame/SavedGameIO.h"
+#include "frame/TuningTable.h"
 
 namespace kestrava {
 

@@ -1,9 +1,20 @@
 #include "boxoffice/ratingManager.h"
 
+#include "app/Game.h"
 #include "boxoffice/Arith16.h"
+#include "boxoffice/BoxOfficeViews.h"
+#include "boxoffice/MovieManager.h"
 #include "boxoffice/SectionLines.h"
-#include "frame/Game.h"
+#include "boxoffice/promoManager.h"
+#include "extras/ConcessionManager.h"
+#include "extras/arcadeManager.h"
+#include "frame/Calendar.h"
+#include "frame/Ports.h"
+#include "frame/SavedGame.h"
 #include "frame/SavedGameIO.h"
+#include "frame/TuningTable.h"
+#include "property/buildingManager.h"
+#include "staff/employeeManager.h"
 
 namespace kestrava {
 
@@ -158,7 +169,17 @@ void ratingManager::drawAllHistoryBars() {
     for (int i = 0; i <= 11; ++i) drawHistoryBar(i, std::to_string(history[i]));
 }
 
+void ratingManager::redraw() {
+    resetHistoryBars();
+    drawAllHistoryBars();
+    updateRatingBar();
+}
+
 // ---- saved game ----
+
+void ratingManager::registerSections(SavedGame& saved) {
+    saved.registerSection("<ratings>", *this, &ratingManager::saveSelf, &ratingManager::loadSelf);
+}
 
 void ratingManager::saveSelf(LineWriter& out) {
     using numbers::leadingBlank;
@@ -170,7 +191,6 @@ void ratingManager::saveSelf(LineWriter& out) {
 }
 
 void ratingManager::loadSelf(LineReader& in) {
-    resetHistoryBars();
     readLowerCaseKeyValues(in, [this](const std::string& key, const std::string& value) {
         if (key == "currentaverage") currentAverage = boxoffice::int16Field(value);
         else if (key == "currentrating") currentRating = boxoffice::int16Field(value);
@@ -181,8 +201,6 @@ void ratingManager::loadSelf(LineReader& in) {
             history[bracketIndex(key, 0, 11)] = rating;
         }
     });
-    drawAllHistoryBars();
-    updateRatingBar();
 }
 
 }  // namespace kestrava

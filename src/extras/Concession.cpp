@@ -3,9 +3,15 @@
 #include <algorithm>
 #include <vector>
 
-#include "frame/Game.h"
+#include "app/Game.h"
+#include "extras/ConcessionManager.h"
+#include "extras/ExtrasViews.h"
+#include "frame/Finances.h"
+#include "frame/MessageLog.h"
 #include "frame/Numbers.h"
+#include "frame/Ports.h"
 #include "frame/SavedGameIO.h"
+#include "frame/TuningTable.h"
 
 namespace kestrava {
 
@@ -190,7 +196,6 @@ void Concession::loadSelf(LineReader& in, int16_t number) {
         else if (key == "todaysprofit") todaysprofit = read;
         else if (key == "todayssold") todayssold = numbers::toInt16Rounded(read);
     });
-    updateMyListing();
 }
 
 double Concession::getUnitCost() const {

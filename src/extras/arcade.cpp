@@ -4,9 +4,15 @@
 #include <cmath>
 #include <limits>
 
-#include "frame/Game.h"
+#include "app/Game.h"
+#include "extras/ExtrasViews.h"
+#include "extras/arcadeManager.h"
+#include "frame/Finances.h"
+#include "frame/MessageLog.h"
 #include "frame/Numbers.h"
+#include "frame/Ports.h"
 #include "frame/SavedGameIO.h"
+#include "frame/TuningTable.h"
 
 namespace kestrava {
 

@@ -5,9 +5,15 @@
 #include <fstream>
 #include <numeric>
 
-#include "frame/Game.h"
+#include "app/Game.h"
+#include "extras/ExtrasViews.h"
+#include "frame/Finances.h"
+#include "frame/MessageLog.h"
 #include "frame/Numbers.h"
+#include "frame/Ports.h"
+#include "frame/SavedGame.h"
 #include "frame/SavedGameIO.h"
+#include "frame/TuningTable.h"
 
 namespace kestrava {
 
@@ -274,6 +280,10 @@ SliderPlace arcadeManager::dragSlider(float markerX, float mouseX) {
     return {x, style, styleCaption(style)};
 }
 
+void arcadeManager::registerSections(SavedGame& saved) {
+    saved.registerSection("<arcades>", *this, &arcadeManager::saveSelf, &arcadeManager::loadSelf);
+}
+
 void arcadeManager::saveSelf(LineWriter& out) {
     out.line("<arcades>");
     for (const auto& game : buyGames_) game->saveSelf(out, "buy");
@@ -309,6 +319,9 @@ void arcadeManager::loadSelf(LineReader& in) {
             machine->makeCabinet();
         }
     }
+}
+
+void arcadeManager::redraw() {
     updateBuyGrid();
     ArcadeView& view = *game_.arcadeView;
     if (view.detailsVisible()) {

@@ -2,9 +2,18 @@
 
 #include <fstream>
 
-#include "frame/Game.h"
+#include "app/Game.h"
+#include "boxoffice/ratingManager.h"
+#include "frame/Calendar.h"
+#include "frame/Finances.h"
+#include "frame/MessageLog.h"
 #include "frame/Numbers.h"
+#include "frame/Ports.h"
 #include "frame/SavedGameIO.h"
+#include "frame/Startup.h"
+#include "goals/GoalsViews.h"
+#include "property/buildingManager.h"
+#include "property/loanManager.h"
 
 namespace kestrava {
 

@@ -2,8 +2,12 @@
 
 #include <cmath>
 
-#include "frame/Game.h"
+#include "app/Game.h"
+#include "frame/Calendar.h"
+#include "frame/Finances.h"
 #include "frame/Numbers.h"
+#include "frame/Ports.h"
+#include "property/PropertyViews.h"
 
 namespace kestrava {
 

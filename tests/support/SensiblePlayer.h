@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "frame/Game.h"
+#include "support/WholeGame.h"
 
 namespace kestrava::test {
 

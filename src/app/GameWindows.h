@@ -28,8 +28,8 @@ class frmLose;
 class frmTutor;
 
 namespace ui {
-
 class ModeWindow;
+}
 
 class GameWindows {
 public:
@@ -48,7 +48,7 @@ public:
     frmLoader& loader() { return *loader_; }
     frmMain& main() { return *main_; }
     frmSettings& settings() { return *settings_; }
-    ModeWindow& modeWindow(int mode) { return *modeWindows_[static_cast<std::size_t>(mode)]; }
+    ui::ModeWindow& modeWindow(int mode) { return *modeWindows_[static_cast<std::size_t>(mode)]; }
 
     frmPromo& promo() { return *promo_; }
     frmEmployees& employees() { return *employees_; }
@@ -83,9 +83,8 @@ private:
     std::unique_ptr<frmBuilding> building_;
     std::unique_ptr<frmGoal> goal_;
     std::unique_ptr<frmLose> lose_;
-    std::array<ModeWindow*, 8> modeWindows_{};
+    std::array<ui::ModeWindow*, 8> modeWindows_{};
     std::unique_ptr<frmMain> main_;
 };
 
-}  // namespace ui
 }  // namespace kestrava

@@ -1,25 +1,32 @@
-#include "ui/GameWindows.h"
+#include "app/GameWindows.h"
 
 #include <QAbstractEventDispatcher>
 
+#include "app/Game.h"
+#include "boxoffice/BoxOfficeViews.h"
 #include "boxoffice/frmMovies.h"
 #include "boxoffice/frmPromo.h"
+#include "extras/ExtrasViews.h"
 #include "extras/frmArcade.h"
 #include "extras/frmConcessions.h"
-#include "frame/Game.h"
+#include "frame/FrameViews.h"
+#include "frame/Ports.h"
 #include "frame/frmLoader.h"
 #include "frame/frmMain.h"
 #include "frame/frmSettings.h"
 #include "frame/frmSound.h"
+#include "goals/GoalsViews.h"
 #include "goals/frmGoal.h"
 #include "goals/frmLose.h"
 #include "goals/frmTutor.h"
+#include "property/PropertyViews.h"
 #include "property/frmBuilding.h"
 #include "property/frmGraphs.h"
 #include "property/frmLoans.h"
+#include "staff/StaffViews.h"
 #include "staff/frmEmployees.h"
 
-namespace kestrava::ui {
+namespace kestrava {
 
 GameWindows::GameWindows(Game& game)
     : game_(game),
@@ -98,4 +105,4 @@ void GameWindows::showScreen(Screen screen) {
 
 void GameWindows::refresh() { game_.refreshViews(); }
 
-}  // namespace kestrava::ui
+}  // namespace kestrava
