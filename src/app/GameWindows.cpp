@@ -1,6 +1,7 @@
 #include "app/GameWindows.h"
 
 #include <QAbstractEventDispatcher>
+#include <QCoreApplication>
 
 #include "app/Game.h"
 #include "boxoffice/BoxOfficeViews.h"
@@ -25,11 +26,13 @@
 #include "property/frmLoans.h"
 #include "staff/StaffViews.h"
 #include "staff/frmEmployees.h"
+#include "ui/OnScreen.h"
 
 namespace kestrava {
 
 GameWindows::GameWindows(Game& game)
     : game_(game),
+      onScreen_(std::make_unique<ui::WindowsOnScreen>()),
       loader_(std::make_unique<frmLoader>(game)),
       tutor_(std::make_unique<frmTutor>(game)),
       settings_(std::make_unique<frmSettings>(game)),
@@ -52,6 +55,7 @@ GameWindows::GameWindows(Game& game)
     loader_->setMainWindow(main_.get());
     tutor_->setSettingsWindow(settings_.get());
     attachViews();
+    QCoreApplication::instance()->installEventFilter(onScreen_.get());
     // Whenever control goes back to an event loop, the program's own or that
     // of a modal box a rule opened, the screen shows what the rules changed.
     QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, main_.get(),

@@ -29,6 +29,7 @@ class frmTutor;
 
 namespace ui {
 class ModeWindow;
+class WindowsOnScreen;
 }
 
 class GameWindows {
@@ -68,6 +69,8 @@ private:
     void detachViews();
 
     Game& game_;
+    // Every window opens inside the screen's free area.
+    std::unique_ptr<ui::WindowsOnScreen> onScreen_;
     // Declared in the order they are built; the main window goes first at the end.
     std::unique_ptr<frmLoader> loader_;
     std::unique_ptr<frmTutor> tutor_;

@@ -1,6 +1,7 @@
 #include "boxoffice/frmMovies.h"
 
 #include <QEvent>
+#include <QHeaderView>
 #include <QMouseEvent>
 #include <QPixmap>
 
@@ -11,7 +12,9 @@
 #include "frame/Numbers.h"
 #include "frame/Ports.h"
 #include "frame/SoundBoard.h"
+#include "ui/Figure.h"
 #include "ui/Names.h"
+#include "ui/TextBox.h"
 #include "ui/Twips.h"
 
 namespace kestrava {
@@ -37,6 +40,9 @@ constexpr int kButtonLeft = 4440, kButtonWidth = 2310, kButtonHeight = 330, kBut
 constexpr uint32_t kButtonBack = 0xC0FFC0;
 constexpr uint32_t kWindowText = 0x80000008;
 constexpr uint32_t kCellBack = 0x80000005;
+
+// The ads grid grows with its rows, at most as far down its tab as the offer grid.
+constexpr int kAdsGridMostHeight = 3960;
 
 constexpr const char* kPriceCaptions[3] = {"Standard", "Matinee", "Senior"};
 
@@ -75,8 +81,10 @@ QLabel* cell(QLabel* label, int column, int top) {
     return label;
 }
 
+// Every column right of the title holds figures.
 QLabel* slotCell(QWidget* tab, const char* name, int slot, int column) {
-    return cell(named(new QLabel(tab), name, slot), column, rowTop(slot));
+    QLabel* label = column >= 2 ? new ui::Figure(tab) : new QLabel(tab);
+    return cell(named(label, name, slot), column, rowTop(slot));
 }
 
 }  // namespace
@@ -87,9 +95,7 @@ void AssignBox::mousePressEvent(QMouseEvent* event) {
 }
 
 frmMovies::frmMovies(Game& game, QWidget* parent) : ui::ModeWindow(2, "Movies", true, parent), game_(game) {
-    QFont comic("Comic Sans MS");
-    comic.setPointSize(8);
-    setFont(comic);
+    setFont(ui::comicFont(8));
     resize(ui::px(kWidth), ui::px(kHeight));
 
     SSTab1 = named(new ui::Tabs(this), "SSTab1");
@@ -147,8 +153,8 @@ void frmMovies::buildChart(QWidget* tab) {
     lblTotals = named(new QLabel("Totals", tab), "lblTotals");
     lblTotals->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     place(lblTotals, kColumnLeft[1], kTotalsTop, kColumnWidth[1] + kColumnWidth[2], kRowHeight);
-    lblTotalSold = cell(named(new QLabel(tab), "lblTotalSold"), 3, kTotalsTop);
-    lblTotalIncome = cell(named(new QLabel(tab), "lblTotalIncome"), 4, kTotalsTop);
+    lblTotalSold = cell(named(new ui::Figure(tab), "lblTotalSold"), 3, kTotalsTop);
+    lblTotalIncome = cell(named(new ui::Figure(tab), "lblTotalIncome"), 4, kTotalsTop);
 }
 
 void frmMovies::buildAssigning(QWidget* tab) {
@@ -213,6 +219,7 @@ QWidget* frmMovies::buildPricesTab() {
         caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         place(caption, 240, top, 1440, 315);
         auto* box = whiteInside(named(new QLineEdit(tab), "txtTicketPrice", kind));
+        box->setFont(ui::figureFont(box->font()));
         place(box, 1800, top, 1200, 315);
         box->installEventFilter(this);
         connect(box, &QLineEdit::returnPressed, this, [this, kind] { setPrice(kind); });
@@ -307,7 +314,7 @@ int frmMovies::selectedMovieRow() const {
 
 void frmMovies::updateTicketPrice(int kind, const std::string& text) {
     if (kind < 0 || kind > 2) return;
-    txtTicketPrice[static_cast<std::size_t>(kind)]->setText(qs(text));
+    ui::showFromStart(txtTicketPrice[static_cast<std::size_t>(kind)], qs(text));
 }
 
 void frmMovies::showRow(int slot, const ShowtimeChartRow& row) {
@@ -343,6 +350,10 @@ void frmMovies::updateAdsGrid(const std::vector<AdsGridRow>& rows) {
     grid.setColAlignment(0, 5);
     for (int col = 1; col < 4; ++col) grid.setColAlignment(col, 1);
     for (int col = 0; col < 4; ++col) grid.setColWidth(col, MoviesView::kAdsGridWidths[col]);
+    // As tall as its rows, whatever height the font gives them, so that the
+    // "Totals" row is always in view.
+    const int allRows = grid.verticalHeader()->length() + 2 * grid.frameWidth();
+    grid.resize(grid.width(), std::min(allRows, ui::px(kAdsGridMostHeight)));
 }
 
 void frmMovies::colorShowtimeLabel(int slot, uint32_t colour) {

@@ -7,6 +7,7 @@
 #include "boxoffice/promoManager.h"
 #include "frame/Ports.h"
 #include "frame/SoundBoard.h"
+#include "ui/Figure.h"
 #include "ui/Names.h"
 #include "ui/Twips.h"
 
@@ -42,6 +43,12 @@ QLabel* label(QWidget* parent, const char* name, const QString& caption, Qt::Ali
     return shown;
 }
 
+QLabel* figure(QWidget* parent, const char* name) {
+    auto* shown = named(new ui::Figure(parent), name);
+    shown->setAlignment(Qt::AlignCenter);
+    return shown;
+}
+
 QLabel* boxed(QLabel* shown, uint32_t back) {
     shown->setFrameStyle(QFrame::Box | QFrame::Plain);
     ui::paint(shown, back, kWindowText);
@@ -58,9 +65,7 @@ QFrame* line(QWidget* parent, int left, int top, int width, int height) {
 }  // namespace
 
 frmPromo::frmPromo(Game& game, QWidget* parent) : ui::ModeWindow(0, "Promotions", false, parent), game_(game) {
-    QFont comic("Comic Sans MS");
-    comic.setPointSize(8);
-    setFont(comic);
+    setFont(ui::comicFont(8));
     resize(ui::px(kWidth), ui::px(kHeight));
     for (int medium = 0; medium < 5; ++medium) buildMedium(medium);
     lbcDropAll = button("lbcDropAll", -1, "Drop All Promos", [this] { game_.promos().confirmDropAll(); });
@@ -84,7 +89,7 @@ void frmPromo::buildMedium(int medium) {
     place(name, 900, kNameTop[m], 1355, 255);
     lblPromoLabel[m] = name;
 
-    auto* price = boxed(named(new QLabel(this), "lblPromoPriceLabel", medium), kPriceBack);
+    auto* price = boxed(named(new ui::Figure(this), "lblPromoPriceLabel", medium), kPriceBack);
     price->setAlignment(Qt::AlignCenter);
     place(price, 2340, kNameTop[m], 1635, 255);
     lblPromoPriceLabel[m] = price;
@@ -133,12 +138,12 @@ void frmPromo::buildFrame() {
     grdPromos->setPalette(inside);
     place(grdPromos, 60, 300, 2595, 2235);
     lblCurrentPromoLevelLabel = label(Frame1, "lblCurrentPromoLevelLabel", "Current Promo Level:", caption);
-    place(lblCurrentPromoLevelLabel, 0, 2640, 2715, 255);
-    lblCurrentPromoLevel = boxed(label(Frame1, "lblCurrentPromoLevel", "", Qt::AlignCenter), kPriceBack);
+    place(lblCurrentPromoLevelLabel, 0, 2640, 2715, 240);  // ends where the level begins
+    lblCurrentPromoLevel = boxed(figure(Frame1, "lblCurrentPromoLevel"), kPriceBack);
     place(lblCurrentPromoLevel, 60, 2880, 2595, 315);
     lblTotalPaid = label(Frame1, "lblTotalPaid", "Total Daily Payments:", caption);
     place(lblTotalPaid, 0, 3300, 2715, 255);
-    lblTotalMonthlyPayments = boxed(label(Frame1, "lblTotalMonthlyPayments", "", Qt::AlignCenter), kPriceBack);
+    lblTotalMonthlyPayments = boxed(figure(Frame1, "lblTotalMonthlyPayments"), kPriceBack);
     place(lblTotalMonthlyPayments, 60, 3600, 2595, 315);
     for (QLabel* caption : {Label1, lblCurrentPromoLevelLabel, lblTotalPaid}) caption->setIndent(4);
 }

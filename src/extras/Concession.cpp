@@ -6,6 +6,7 @@
 #include "app/Game.h"
 #include "extras/ConcessionManager.h"
 #include "extras/ExtrasViews.h"
+#include "frame/Arith16.h"
 #include "frame/Finances.h"
 #include "frame/MessageLog.h"
 #include "frame/Numbers.h"
@@ -15,7 +16,7 @@
 
 namespace kestrava {
 
-using numbers::digitsOnly;
+using numbers::digitsOf;
 using numbers::formatMoney;
 using numbers::leadingBlank;
 
@@ -23,8 +24,6 @@ namespace {
 
 // Qualities outside 0..2 would select no quality name and no buy bonus.
 int16_t clampQuality(int16_t q) { return std::clamp<int16_t>(q, 0, 2); }
-
-std::string plainDigits(int16_t value) { return digitsOnly(std::to_string(value)); }
 
 }  // namespace
 
@@ -82,10 +81,10 @@ void Concession::sell() {
     --stock;
     const double profit = price - getUnitCost();
     // A saved game may carry counters near the 16-bit limit: they stop there.
-    todayssold = numbers::saturateInt16(todayssold + 1.0);
+    todayssold = numbers::add16(todayssold, 1);
     todaysprofit += profit;
     lastmonthincome += profit;
-    thismonthsales = numbers::saturateInt16(thismonthsales + 1.0);
+    thismonthsales = numbers::add16(thismonthsales, 1);
     game_.finances().earn(profit, "concessions");
     updateMyListing();
 }
@@ -115,7 +114,7 @@ void Concession::showPriceRow() {
     row.quality = quality;
     row.price = formatMoney(price);
     row.myCost = formatMoney(getUnitCost());
-    row.sold = plainDigits(todayssold);
+    row.sold = digitsOf(todayssold);
     row.profit = formatMoney(todaysprofit);
     game_.concessionsView->showPriceRow(num, row);
 }
@@ -139,9 +138,9 @@ void Concession::buildTables() {
 void Concession::showStockRow() {
     stockRowChanged_ = false;
     ConcessionStockRow row;
-    row.inStock = plainDigits(stock);
-    row.lastMonthSales = plainDigits(lastmonthsales);
-    row.buyPerMonth = plainDigits(buypermonth);
+    row.inStock = digitsOf(stock);
+    row.lastMonthSales = digitsOf(lastmonthsales);
+    row.buyPerMonth = digitsOf(buypermonth);
     row.costPerItem = formatMoney(cost);
     row.totalCost = formatMoney(getMyMonthlyCost());
     game_.concessionsView->showStockRow(num, row);
@@ -152,11 +151,15 @@ void Concession::setBuyQuant(int16_t n) {
     game_.concessions().buildTables();
 }
 
-void Concession::buyConcessions() {
-    // Units beyond what the 16-bit stock can hold are neither bought nor paid.
+// Units beyond what the 16-bit stock can hold are neither bought nor paid.
+int16_t Concession::unitsToBuy() const {
     const int16_t room = static_cast<int16_t>(std::max(0, 32767 - std::max<int>(stock, 0)));
-    const int16_t units = std::min(buypermonth, room);
-    if (game_.finances().spend(units * cost, "concessions")) {
+    return std::min(buypermonth, room);
+}
+
+void Concession::buyConcessions() {
+    const int16_t units = unitsToBuy();
+    if (game_.finances().spend(getMyMonthlyCost(), "concessions")) {
         stock = static_cast<int16_t>(stock + units);
     } else {
         game_.log().logMessage("Unable to buy " + name + " this month, not enough money!!", 6);
@@ -185,16 +188,16 @@ void Concession::loadSelf(LineReader& in, int16_t number) {
     readLowerCaseKeyValues(in, [this](const std::string& key, const std::string& value) {
         const double read = numbers::leadingNumber(value);
         if (key == "name") name = value;
-        else if (key == "quality") quality = clampQuality(numbers::toInt16Rounded(read));
+        else if (key == "quality") quality = clampQuality(int16Field(value));
         else if (key == "price") price = read;
         else if (key == "cost") cost = read;
-        else if (key == "stock") stock = numbers::toInt16Rounded(read);
-        else if (key == "lastmonthsales") lastmonthsales = numbers::toInt16Rounded(read);
-        else if (key == "thismonthsales") thismonthsales = numbers::toInt16Rounded(read);
-        else if (key == "buypermonth") buypermonth = std::max<int16_t>(numbers::toInt16Rounded(read), 0);
+        else if (key == "stock") stock = int16Field(value);
+        else if (key == "lastmonthsales") lastmonthsales = int16Field(value);
+        else if (key == "thismonthsales") thismonthsales = int16Field(value);
+        else if (key == "buypermonth") buypermonth = std::max<int16_t>(int16Field(value), 0);
         else if (key == "lastmonthincome") lastmonthincome = read;
         else if (key == "todaysprofit") todaysprofit = read;
-        else if (key == "todayssold") todayssold = numbers::toInt16Rounded(read);
+        else if (key == "todayssold") todayssold = int16Field(value);
     });
 }
 

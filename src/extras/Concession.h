@@ -35,7 +35,9 @@ public:
     void buildTables();
     // Shows the rows marked since they were last shown.
     void refreshRows();
-    double getMyMonthlyCost() const { return buypermonth * cost; }
+    // What the monthly purchase charges: the units that fit under the stock's
+    // 16-bit limit at the base cost. The stock tab shows this figure.
+    double getMyMonthlyCost() const { return unitsToBuy() * cost; }
     double getMyCost() const { return cost; }
     int16_t getTodaysSold() const { return todayssold; }
     double getTodaysProfit() const { return todaysprofit; }
@@ -61,6 +63,8 @@ public:
 
 private:
     double getUnitCost() const;
+    // The monthly quantity, less what the stock could not hold.
+    int16_t unitsToBuy() const;
     void showPriceRow();
     void showStockRow();
 

@@ -5,6 +5,7 @@
 
 #include "app/Game.h"
 #include "extras/ExtrasViews.h"
+#include "frame/Arith16.h"
 #include "frame/Numbers.h"
 #include "frame/SavedGame.h"
 #include "frame/SavedGameIO.h"
@@ -72,7 +73,7 @@ int16_t ConcessionManager::getQualityRating() const {
         if (item.quality == 1) score += 50;
         else if (item.quality == 2) score += 100;
     }
-    return numbers::saturate<int16_t>(std::floor(score / 5.0));
+    return numbers::floor16(score / 5.0);
 }
 
 void ConcessionManager::setQuality(int16_t item, int16_t q) {
@@ -125,7 +126,7 @@ void ConcessionManager::showTotals() {
         sold += item.getTodaysSold();
         profit += item.getTodaysProfit();
     }
-    game_.concessionsView->showTotals(formatMoney(costs), numbers::digitsOnly(std::to_string(sold)),
+    game_.concessionsView->showTotals(formatMoney(costs), numbers::digitsOf(sold),
                                       formatMoneyK(profit));
 }
 
@@ -158,7 +159,7 @@ void ConcessionManager::loadSelf(LineReader& in) {
         const std::string line = numbers::toLower(in.readLine());
         if (line == "</concessions>") return;
         if (line.compare(0, opening.size(), opening) != 0) continue;
-        const int16_t number = numbers::toInt16Rounded(numbers::leadingNumber(line.substr(opening.size())));
+        const int16_t number = int16Field(std::string_view(line).substr(opening.size()));
         // The stand has five items: a block for any other number is passed over.
         if (isItem(number)) concessions[number].loadSelf(in, number);
         else skipBlock(in);

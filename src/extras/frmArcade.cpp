@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QSignalBlocker>
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/Game.h"
@@ -13,6 +14,7 @@
 #include "frame/Numbers.h"
 #include "frame/Ports.h"
 #include "frame/SoundBoard.h"
+#include "ui/Figure.h"
 #include "ui/Names.h"
 #include "ui/Twips.h"
 
@@ -44,7 +46,7 @@ QPointF inTwips(QPointF pixels) { return pixels * ui::kTwipsPerPixel; }
 QPixmap picture(const std::string& path) { return QPixmap(qs(path)); }
 
 QLabel* valueLabel(QWidget* panel, const char* name) {
-    auto* label = named(new QLabel(panel), name);
+    auto* label = named(new ui::Figure(panel), name);
     label->setAlignment(Qt::AlignCenter);
     return label;
 }
@@ -75,14 +77,33 @@ void SliderMarker::setEnds(float x1, float x2) {
     update();
 }
 
+// A line with a pointer at each end: the line alone would vanish into the
+// strip's border at either end, and a thicker one would hide the style
+// number it crosses. The pointers stay inside the strip, so the marker stops
+// short of the strip's ends by half a pointer.
 void SliderMarker::paintEvent(QPaintEvent*) {
+    constexpr int kHalf = 4, kDepth = 5;
+    const int stripLeft = px(arcadeManager::kSliderLeft) + 1;
+    const int stripRight = px(arcadeManager::kSliderLeft + arcadeManager::kSliderWidth) - 2;
+    const auto inside = [&](float x) { return std::clamp(px(x), stripLeft + kHalf, stripRight - kHalf); };
+    const int top = 1, bottom = ui::px(kMarkerBottom - kSliderTop) - 1;
+    const int x1 = inside(x1_), x2 = inside(x2_);
     QPainter painter(this);
-    painter.setPen(QPen(ui::colour(kMarker), 1));
-    painter.drawLine(QPointF(px(x1_), 0), QPointF(px(x2_), ui::px(kMarkerBottom - kSliderTop)));
+    const QColor marker = ui::colour(kMarker);
+    painter.setPen(QPen(marker, 1));
+    painter.drawLine(x1, top, x2, bottom);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(marker);
+    // A triangle over the pixel column x, its base on the edge at y, its tip depth pixels in.
+    const auto pointer = [&](int x, int y, int depth) {
+        painter.drawPolygon(QPolygon({{x - kHalf, y}, {x + kHalf + 1, y}, {x + 1, y + depth}, {x, y + depth}}));
+    };
+    pointer(x1, top, kDepth);
+    pointer(x2, bottom + 1, -kDepth);
 }
 
 frmArcade::frmArcade(Game& game, QWidget* parent) : ui::ModeWindow(3, "Arcade", true, parent), game_(game) {
-    setFont(QFont("Comic Sans MS", 9));
+    setFont(ui::comicFont(9));
     resize(ui::px(6945), ui::px(5085));
 
     chkRepair_ = named(new QCheckBox("Auto-Repair", this), "chkRepair");
@@ -206,6 +227,7 @@ void frmArcade::buildDetailRows() {
         *values[row] = value;
     }
     ddPrice_ = named(new QComboBox(frmDetails_), "ddPrice");
+    ddPrice_->setFont(ui::figureFont(ddPrice_->font()));
     ui::paintDropDown(ddPrice_, kRowDark, kText);
     place(ddPrice_, 4080, 420 + 420 * 5, 2355, 360);
     connect(ddPrice_, &QComboBox::activated, this, [this](int level) {

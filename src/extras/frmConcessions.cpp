@@ -9,7 +9,9 @@
 #include "extras/ConcessionManager.h"
 #include "extras/ExtrasViews.h"
 #include "frame/SoundBoard.h"
+#include "ui/Figure.h"
 #include "ui/Names.h"
+#include "ui/TextBox.h"
 #include "ui/Twips.h"
 
 namespace kestrava {
@@ -35,7 +37,7 @@ int rowTop(int item) { return kRowTop + kRowStep * item; }
 
 frmConcessions::frmConcessions(Game& game, QWidget* parent)
     : ui::ModeWindow(4, "Concessions", true, parent), game_(game) {
-    setFont(QFont("Comic Sans MS", 9));
+    setFont(ui::comicFont(9));
     resize(ui::px(6945), ui::px(5085));
     for (int item = 0; item < kItems; ++item) {
         auto* picture = named(new QLabel(this), "imgConcession", item);
@@ -111,7 +113,7 @@ void frmConcessions::buildStockTab() {
 }
 
 QLabel* frmConcessions::figure(QWidget* page, const QString& name, int left, int top, int width, int height) {
-    auto* label = new QLabel(page);
+    auto* label = new ui::Figure(page);
     label->setObjectName(name);
     label->setAlignment(Qt::AlignCenter);
     label->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -123,6 +125,7 @@ QLabel* frmConcessions::figure(QWidget* page, const QString& name, int left, int
 QLineEdit* frmConcessions::inputBox(QWidget* page, const QString& name, int left, int top, int width) {
     auto* box = new QLineEdit(page);
     box->setObjectName(name);
+    box->setFont(ui::figureFont(box->font()));
     ui::paint(box, kInput, kText);
     SSTab1_->placeOnPage(box, left, top, width, kRowHeight);
     box->installEventFilter(this);
@@ -171,7 +174,7 @@ void frmConcessions::showPriceRow(int item, const ConcessionPriceRow& row) {
         const QSignalBlocker quiet(cmbQuality_[item]);
         cmbQuality_[item]->setCurrentIndex(row.quality);
     }
-    txtPrice_[item]->setText(qs(row.price));
+    ui::showFromStart(txtPrice_[item], qs(row.price));
     lblMyCost_[item]->setText(qs(row.myCost));
     lblSold_[item]->setText(qs(row.sold));
     lblProfit_[item]->setText(qs(row.profit));

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/Game.h"
+#include "frame/Arith16.h"
 #include "frame/Finances.h"
 #include "frame/FrameViews.h"
 #include "frame/MainWindow.h"
@@ -108,7 +109,7 @@ void Calendar::nextMonth() {
 }
 
 void Calendar::nextYear() {
-    currentYear = numbers::saturateInt16(currentYear + 1.0);
+    currentYear = numbers::add16(currentYear, 1);
     showYears();
     clients_->buildingYear();
     clients_->moviesInflate();
@@ -156,8 +157,8 @@ namespace {
 
 // A hand-edited date outside its range would index past the day strip and the
 // month cells, so it ends the load like any other unreadable number.
-int16_t dateField(double value, int16_t highest) {
-    const int16_t field = numbers::toInt16Rounded(value);
+int16_t dateField(const std::string& value, int16_t highest) {
+    const int16_t field = int16Field(value);
     if (field < 0 || field > highest) throw LoadError("calendar value out of range");
     return field;
 }
@@ -165,14 +166,13 @@ int16_t dateField(double value, int16_t highest) {
 }  // namespace
 
 void Calendar::loadSelf(LineReader& in) {
-    readKeyValues(in, [this](const std::string& rawKey, const std::string& rawValue) {
+    readKeyValues(in, [this](const std::string& rawKey, const std::string& value) {
         const std::string key = numbers::toLower(rawKey);
-        const double value = numbers::leadingNumber(rawValue);
         if (key == "currentday") currentDay = dateField(value, 6);
         else if (key == "currentweek") currentWeek = dateField(value, 3);
         else if (key == "currentmonth") currentMonth = dateField(value, 11);
         else if (key == "currentyear") currentYear = dateField(value, INT16_MAX);
-        else if (key == "onedayclose") oneDayClose = value == 1;
+        else if (key == "onedayclose") oneDayClose = flagField(value);
     });
 }
 
@@ -205,7 +205,7 @@ void Calendar::showMonth() {
 }
 
 void Calendar::showYears() {
-    game_.mainView->setYears(numbers::digitsOnly(std::to_string(currentYear)));
+    game_.mainView->setYears(numbers::digitsOf(currentYear));
 }
 
 }  // namespace kestrava

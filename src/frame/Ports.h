@@ -70,8 +70,9 @@ public:
     virtual std::optional<std::string> input(const std::string& prompt,
                                              const std::string& title = {},
                                              const std::string& initial = {}) = 0;
-    virtual std::optional<std::string> openFile() = 0;
-    virtual std::optional<std::string> saveFile() = 0;
+    // The open and save dialogs for saved games, starting in folder.
+    virtual std::optional<std::string> openFile(const std::string& folder) = 0;
+    virtual std::optional<std::string> saveFile(const std::string& folder) = 0;
     virtual void showScreen(Screen screen) = 0;
 };
 
@@ -84,8 +85,8 @@ public:
                                      const std::string&) override {
         return std::nullopt;
     }
-    std::optional<std::string> openFile() override { return std::nullopt; }
-    std::optional<std::string> saveFile() override { return std::nullopt; }
+    std::optional<std::string> openFile(const std::string&) override { return std::nullopt; }
+    std::optional<std::string> saveFile(const std::string&) override { return std::nullopt; }
     void showScreen(Screen) override {}
 };
 
@@ -97,6 +98,9 @@ public:
     // Starts a fresh copy with no command line, then ends this one.
     virtual void restart() = 0;
     virtual std::filesystem::path folder() const = 0;
+    // The player's own folder for what the game keeps, such as saved games;
+    // empty when there is none.
+    virtual std::filesystem::path dataFolder() const = 0;
     virtual bool ended() const = 0;
 };
 
@@ -108,6 +112,7 @@ public:
     void end() override { ended_ = true; }
     void restart() override { ended_ = true; }
     std::filesystem::path folder() const override { return folder_; }
+    std::filesystem::path dataFolder() const override { return {}; }
     bool ended() const override { return ended_; }
 
 private:

@@ -31,14 +31,45 @@ std::vector<std::string> SavedGame::tags() const {
 
 bool SavedGame::saveGame() {
     if (currentFile.empty()) {
-        const auto chosen = game_.dialogs().saveFile();
+        const auto chosen = game_.dialogs().saveFile(dialogFolder());
         if (!chosen) return false;
+        rememberFolder(*chosen);
         currentFile = *chosen;
     }
     if (!writeFile(currentFile)) return false;
     game_.log().logMessage("saved " + currentFile, 0);
     gameSaved = true;
     return true;
+}
+
+namespace {
+
+// Where the last folder chosen in a file dialog is kept, beside the settings.
+constexpr const char* kSettingsApp = "vistane";
+constexpr const char* kFilesSection = "files";
+constexpr const char* kLastFolderKey = "lastFolder";
+
+}  // namespace
+
+// The dialogs start where the player last chose a file; the first time, or
+// when that folder is gone, in the saved-games folder of the player's own
+// data folder, never in the program's folder (an installed program's folder
+// is not writable, and saved games do not belong among its files).
+std::string SavedGame::dialogFolder() {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const std::string last = game_.settings().read(kSettingsApp, kFilesSection, kLastFolderKey, "");
+    if (!last.empty() && fs::is_directory(fs::path(last), error)) return last;
+    const fs::path data = game_.program().dataFolder();
+    if (data.empty()) return {};
+    const fs::path saves = data / "saves";
+    fs::create_directories(saves, error);  // the dialog still opens, wherever it can, if this fails
+    return saves.string();
+}
+
+void SavedGame::rememberFolder(const std::string& chosen) {
+    const std::filesystem::path folder = std::filesystem::path(chosen).parent_path();
+    if (!folder.empty()) game_.settings().write(kSettingsApp, kFilesSection, kLastFolderKey, folder.string());
 }
 
 // The whole game goes to a file beside the target first and replaces the
@@ -84,8 +115,9 @@ void SavedGame::writeSections(std::ostream& file) {
 
 void SavedGame::loadGame(const std::string& path) {
     if (path.empty()) {
-        const auto chosen = game_.dialogs().openFile();
+        const auto chosen = game_.dialogs().openFile(dialogFolder());
         if (!chosen) return;
+        rememberFolder(*chosen);
         currentFile = *chosen;
     } else {
         currentFile = path;

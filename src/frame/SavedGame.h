@@ -48,6 +48,10 @@ private:
         Reader reader;
     };
 
+    // The folder the open and save dialogs start in, and remembering the
+    // folder of the file the player chose in one.
+    std::string dialogFolder();
+    void rememberFolder(const std::string& chosen);
     bool writeFile(const std::string& path);
     void writeSections(std::ostream& file);
     bool readFile(const std::string& path, bool& versionMatches);

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QMouseEvent>
 #include <QMoveEvent>
+#include <QScreen>
 #include <QShowEvent>
 
 #include "app/Game.h"
@@ -18,8 +19,10 @@
 #include "frame/frmMenuFile.h"
 #include "frame/frmSettings.h"
 #include "goals/goalManager.h"
+#include "ui/Figure.h"
 #include "ui/HelpViewer.h"
 #include "ui/Names.h"
+#include "ui/OnScreen.h"
 #include "ui/Twips.h"
 
 namespace kestrava {
@@ -45,20 +48,31 @@ constexpr const char* kSummaryCaptions[13] = {
     "Arcades:  ", "Concession:  ", "Loan Payment:  "};
 
 // Rating bar, day strip and speed images, in twips inside the summary panel.
-// The rating caption stands inside the frame, below its title and border;
-// the strip sits under the rating bar; the marker stands just under today's
-// (tall) label, inside the collapsed panel, so its week arrows stay readable.
-constexpr int kRatingCaptionTop = 285, kRatingCaptionHeight = 195;
-constexpr int kRatingTop = kRatingCaptionTop + kRatingCaptionHeight;
-constexpr int kDayLeft = 2700, kDayStep = 420, kDayWidth = 400, kDayTop = kRatingTop + 255 + 15;
+// The rating caption stands inside the frame, just below its title (how far
+// down depends on the title's font); the strip sits under the rating bar; the
+// marker stands just under today's (tall) label, inside the collapsed panel,
+// so its week arrows stay readable.
+constexpr int kRatingLeft = 2700, kRatingWidth = 4275, kRatingHeight = 255;
+constexpr int kDayLeft = 2700, kDayStep = 420, kDayWidth = 400, kDayTop = 750;
 constexpr int kMarkerTop = kDayTop + Calendar::kTodayHeight, kMarkerHeight = 135;
 // The money rows shown in both states: their figures reach up to the rating
 // bar, room for "-$99,999,999.99".
-constexpr int kMoneyCaptionWidth = 1140, kMoneyValueWidth = 1380;
+constexpr int kMoneyRowStep = 240, kMoneyCaptionWidth = 1140, kMoneyValueWidth = kRatingLeft - 120 - kMoneyCaptionWidth;
+// Below the line, shown only expanded: the income rows and the years at the
+// left, over the rating history, and the spending rows at the right. Each
+// figure has room for "$99,999.99k" a little apart from the longest caption
+// of its column.
+constexpr int kExpandedTop = 1320, kLeftRowStep = 195, kRightRowStep = 240, kExpandedRowHeight = 195;
+constexpr int kIncomeCaptionWidth = 1725, kIncomeValueWidth = 1125;
+constexpr int kYearsLeft = 3030, kYearsCaptionWidth = 780, kYearsWidth = 525;
+constexpr int kSpendingLeft = 4365, kSpendingCaptionWidth = 1500, kSpendingValueWidth = 1050;
 constexpr int kSpeedLeft = 5820, kSpeedStep = 285, kSpeedSize = 240;
 // Rating history: twelve columns of 315 twips every 360, from 2100 to 2835.
 constexpr int kHistoryLeft = 60, kHistoryStep = 360, kHistoryWidth = 315;
 constexpr int kHistoryTop = 2100, kHistoryHeight = 735;
+
+// The window's height with the summary panel of the given height.
+int windowHeight(int panel) { return frmMain::kSummaryTop + panel + 45 + frmMain::kModesHeight + 75; }
 
 void flatOrRaised(QLabel* label, bool raised) {
     label->setFrameStyle(raised ? (QFrame::Panel | QFrame::Sunken) : (QFrame::Box | QFrame::Plain));
@@ -95,8 +109,7 @@ frmMain::~frmMain() { delete logWindow.data(); }
 void frmMain::buildTitle() {
     lblHeader = named(new QLabel("Kestrava", this), "lblHeader");
     lblHeader->setAlignment(Qt::AlignCenter);
-    QFont title("Comic Sans MS");
-    title.setPointSize(12);
+    QFont title = ui::comicFont(12);
     title.setBold(true);
     lblHeader->setFont(title);
     place(lblHeader, 60, 60, 6975, 375);
@@ -132,11 +145,13 @@ void frmMain::buildTitle() {
 }
 
 QLabel* frmMain::moneyRow(int index, const char* name, int left, int top, int captionWidth, int valueWidth) {
+    // Each row ends where the next begins.
+    const int height = top < kCollapsedHeight ? kMoneyRowStep : kExpandedRowHeight;
     auto* caption = named(new QLabel(kSummaryCaptions[index], frameSummary), "lblSummary", index);
-    place(caption, left, top, captionWidth, 255);
+    place(caption, left, top, captionWidth, height);
     lblSummary[static_cast<std::size_t>(index)] = caption;
-    auto* value = named(new QLabel(frameSummary), name);
-    place(value, left + captionWidth, top, valueWidth, 255);
+    auto* value = named(new ui::Figure(frameSummary), name);
+    place(value, left + captionWidth, top, valueWidth, height);
     return value;
 }
 
@@ -144,25 +159,28 @@ void frmMain::buildSummary() {
     frameSummary = named(new QGroupBox("Monthly Summary", this), "frameSummary");
     place(frameSummary, 60, kSummaryTop, 6975, kCollapsedHeight);
 
-    lblIncome = moneyRow(0, "lblIncome", 120, 240, kMoneyCaptionWidth, kMoneyValueWidth);
-    lblSpent = moneyRow(1, "lblSpent", 120, 480, kMoneyCaptionWidth, kMoneyValueWidth);
-    lblProfit = moneyRow(2, "lblProfit", 120, 720, kMoneyCaptionWidth, kMoneyValueWidth);
-    lblMyFunds = moneyRow(6, "lblMyFunds", 120, 960, kMoneyCaptionWidth, kMoneyValueWidth);
+    lblIncome = moneyRow(0, "lblIncome", 120, kMoneyRowStep, kMoneyCaptionWidth, kMoneyValueWidth);
+    lblSpent = moneyRow(1, "lblSpent", 120, 2 * kMoneyRowStep, kMoneyCaptionWidth, kMoneyValueWidth);
+    lblProfit = moneyRow(2, "lblProfit", 120, 3 * kMoneyRowStep, kMoneyCaptionWidth, kMoneyValueWidth);
+    lblMyFunds = moneyRow(6, "lblMyFunds", 120, 4 * kMoneyRowStep, kMoneyCaptionWidth, kMoneyValueWidth);
 
     auto* rating = new QLabel("Theater Rating", frameSummary);
     rating->setAlignment(Qt::AlignCenter);
     ui::paintText(rating, 0xFFFFC0);
-    place(rating, 2700, kRatingCaptionTop, 4275, kRatingCaptionHeight);
+    frameSummary->ensurePolished();
+    const int ratingTop = frameSummary->contentsRect().top() + rating->fontMetrics().height();
+    rating->setGeometry(px(kRatingLeft), frameSummary->contentsRect().top(), px(kRatingWidth),
+                        rating->fontMetrics().height());
     lblRatingBack = named(new QLabel(frameSummary), "lblRatingBack");
     lblRatingBack->setFrameStyle(QFrame::Box | QFrame::Plain);
     ui::paint(lblRatingBack, 0x80000005, 0x80000008);
-    place(lblRatingBack, 2700, kRatingTop, 4275, 255);
+    lblRatingBack->setGeometry(px(kRatingLeft), ratingTop, px(kRatingWidth), px(kRatingHeight));
     lblRatingBar = named(new QLabel(frameSummary), "lblRatingBar");
     ui::paint(lblRatingBar, 0x80FFFF, 0x80000008);
-    place(lblRatingBar, 2700, kRatingTop, 0, 255);
+    lblRatingBar->setGeometry(px(kRatingLeft), ratingTop, 0, px(kRatingHeight));
     lblRatingCaption = named(new QLabel(frameSummary), "lblRatingCaption");
     lblRatingCaption->setAlignment(Qt::AlignCenter);
-    place(lblRatingCaption, 2700, kRatingTop, 4275, 255);
+    lblRatingCaption->setGeometry(lblRatingBack->geometry());
     for (int day = 0; day < 7; ++day) {
         auto* label = named(new ui::ClickLabel(kDays[day], frameSummary), "lblDay", day);
         label->setAlignment(Qt::AlignCenter);
@@ -210,21 +228,23 @@ void frmMain::buildSummary() {
     lneExpand->hide();
 
     auto* years = new QLabel("Years old", frameSummary);
-    place(years, 120, 1350, 1200, 255);
-    lblYears = named(new QLabel(frameSummary), "lblYears");
-    place(lblYears, 1320, 1350, 700, 255);
-    lblTicketSales = moneyRow(3, "lblTicketSales", 120, 1560, 1200, 720);
-    lblArcadeSales = moneyRow(4, "lblArcadeSales", 2040, 1350, 1620, 760);
-    lblConcessionSales = moneyRow(5, "lblConcessionSales", 2040, 1560, 1620, 760);
-    lblDepPromo = moneyRow(7, "lblDepPromo", 4440, 1350, 1380);
-    lblDepLabor = moneyRow(8, "lblDepLabor", 4440, 1590, 1380);
-    lblDepMovie = moneyRow(9, "lblDepMovie", 4440, 1830, 1380);
-    lblDepArcades = moneyRow(10, "lblDepArcades", 4440, 2070, 1380);
-    lblDepConcessions = moneyRow(11, "lblDepConcessions", 4440, 2310, 1380);
-    lblDepLoan = moneyRow(12, "lblDepLoan", 4440, 2550, 1380);
+    place(years, kYearsLeft, kExpandedTop, kYearsCaptionWidth, kExpandedRowHeight);
+    lblYears = named(new ui::Figure(frameSummary), "lblYears");
+    place(lblYears, kYearsLeft + kYearsCaptionWidth, kExpandedTop, kYearsWidth, kExpandedRowHeight);
+    QLabel** income[3] = {&lblTicketSales, &lblArcadeSales, &lblConcessionSales};
+    const char* incomeNames[3] = {"lblTicketSales", "lblArcadeSales", "lblConcessionSales"};
+    for (int row = 0; row < 3; ++row)
+        *income[row] = moneyRow(3 + row, incomeNames[row], 120, kExpandedTop + row * kLeftRowStep,
+                                kIncomeCaptionWidth, kIncomeValueWidth);
+    QLabel** spending[6] = {&lblDepPromo, &lblDepLabor, &lblDepMovie, &lblDepArcades, &lblDepConcessions, &lblDepLoan};
+    const char* spendingNames[6] = {"lblDepPromo", "lblDepLabor", "lblDepMovie", "lblDepArcades",
+                                    "lblDepConcessions", "lblDepLoan"};
+    for (int row = 0; row < 6; ++row)
+        *spending[row] = moneyRow(7 + row, spendingNames[row], kSpendingLeft, kExpandedTop + row * kRightRowStep,
+                                  kSpendingCaptionWidth, kSpendingValueWidth);
 
     auto* history = new QLabel("Rating History:", frameSummary);
-    place(history, 60, 1800, 1635, 315);
+    place(history, 60, kExpandedTop + 3 * kLeftRowStep, 1635, kExpandedRowHeight);
     auto* historyFrame = new QFrame(frameSummary);
     historyFrame->setFrameStyle(QFrame::Box | QFrame::Plain);
     place(historyFrame, kHistoryLeft, kHistoryTop, 4275, kHistoryHeight);
@@ -342,6 +362,28 @@ void frmMain::showEvent(QShowEvent* event) {
     alignForm();
 }
 
+void frmMain::setVisible(bool visible) {
+    if (visible && !testAttribute(Qt::WA_Moved)) placeOnScreen();
+    QWidget::setVisible(visible);
+}
+
+// Unless the desktop placed it, the window opens where it and the tallest
+// mode window docked under it fit on the screen, also with the summary
+// expanded: the two in the middle of the screen's free area.
+void frmMain::placeOnScreen() {
+    const QScreen* shown = screen();
+    if (!shown) return;
+    int docked = 0;
+    for (const ui::ModeWindow* window : modeForms_)
+        if (window) docked = std::max(docked, window->frameGeometry().height());
+    const int frame = frameGeometry().height() - height();
+    const QSize group(frameGeometry().width(), frame + px(windowHeight(kExpandedHeight)) + docked);
+    const QRect area = shown->availableGeometry();
+    QRect placed(QPoint(), group);
+    placed.moveCenter(area.center());
+    move(ui::insideArea(placed, area).topLeft());
+}
+
 void frmMain::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
     if (isVisible()) alignForm();
@@ -428,9 +470,8 @@ void frmMain::layoutSummary(bool expanded) {
     lneExpand->setVisible(expanded);
     lbcExpand->setText(expanded ? "<<<" : ">>>");
     frameSummary->resize(frameSummary->width(), px(panel));
-    const int modesTop = kSummaryTop + panel + 45;
-    frameModes->move(frameModes->x(), px(modesTop));
-    resize(width(), px(modesTop + kModesHeight + 75));
+    frameModes->move(frameModes->x(), px(kSummaryTop + panel + 45));
+    resize(width(), px(windowHeight(panel)));
     alignForm();
 }
 

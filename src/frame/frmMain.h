@@ -45,6 +45,7 @@ public:
 
     // Docks the current mode's window under this one, if it is glued.
     void alignForm();
+    void setVisible(bool visible) override;
 
     // MainView
     void showMoney(const MoneyLabels& labels) override;
@@ -103,10 +104,11 @@ private:
     void buildTitle();
     void buildSummary();
     void buildModes();
-    QLabel* moneyRow(int index, const char* name, int left, int top, int captionWidth, int valueWidth = 800);
+    QLabel* moneyRow(int index, const char* name, int left, int top, int captionWidth, int valueWidth);
     void menu(int index);
     void nextDay();
     void openLogWindow();
+    void placeOnScreen();
 
     Game& game_;
     std::array<ui::ModeWindow*, 8> modeForms_{};

@@ -28,7 +28,7 @@ frmTutor::frmTutor(Game& game, QWidget* parent)
     lblTalk->setWordWrap(true);
     lblTalk->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ui::paintText(lblTalk, 0x000000);
-    QFont talk("Comic Sans MS");
+    QFont talk = ui::comicFont(8);
     talk.setPixelSize(11);
     lblTalk->setFont(talk);
     // A press on the text is not a press on the window body: it drags nothing.

@@ -1,10 +1,11 @@
 #include "goals/goalManager.h"
 
-#include <fstream>
+#include <sstream>
 
 #include "app/Game.h"
 #include "boxoffice/ratingManager.h"
 #include "frame/Calendar.h"
+#include "frame/ContentFile.h"
 #include "frame/Finances.h"
 #include "frame/MessageLog.h"
 #include "frame/Numbers.h"
@@ -62,15 +63,14 @@ void goalManager::loadGoals(const std::filesystem::path& file) {
     currentGoal = 0;
     goals[0]->init("Free Play", "", 0, 0, "Play without any goals");
 
-    std::error_code ignored;
-    std::ifstream in;
-    if (!std::filesystem::is_directory(file, ignored)) in.open(file, std::ios::binary);
-    if (!in.is_open()) {
+    const auto text = readContentFile(file);
+    if (!text) {
         game_.log().logMessage("Could not read the goals file " + file.string() +
                                    "; only Free Play can be chosen",
                                0);
         return;
     }
+    std::istringstream in(*text);
     LineReader lines(in);
     while (!lines.atEnd()) {
         if (numbers::toLower(lines.readLine()) != "<goal>") continue;

@@ -7,6 +7,7 @@
 #include "frame/SoundBoard.h"
 #include "property/PropertyViews.h"
 #include "property/buildingManager.h"
+#include "ui/Figure.h"
 #include "ui/Names.h"
 #include "ui/Twips.h"
 
@@ -66,7 +67,7 @@ void frmBuilding::row(int index, const char* caption, const char* value, QRect c
     auto* desc = named(new QLabel(caption, this), "lblBuildingDesc", index);
     ui::paint(desc, kFigureBack, kWindowText);
     placeAt(desc, captionPlace);
-    auto* shown = named(new QLabel(value, this), "lblBuildingValue", index);
+    auto* shown = named(new ui::Figure(value, this), "lblBuildingValue", index);
     ui::paint(shown, kFigureBack, kWindowText);
     placeAt(shown, valuePlace);
     lblBuildingDesc[static_cast<std::size_t>(index)] = desc;

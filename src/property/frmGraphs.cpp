@@ -6,6 +6,7 @@
 #include "app/Game.h"
 #include "property/GraphManager.h"
 #include "property/PropertyViews.h"
+#include "ui/Figure.h"
 #include "ui/Names.h"
 #include "ui/Twips.h"
 
@@ -20,6 +21,8 @@ namespace {
 constexpr uint32_t kWindowBack = 0x80000005;
 constexpr uint32_t kWindowText = 0x80000008;
 constexpr int kPictureLeft = GraphManager::kMonthLabelLeft0, kPictureTop = 420;
+// The money labels take the whole room left of the picture's border.
+constexpr int kFundsLabelLeft = 15, kFundsLabelWidth = kPictureLeft - 45 - kFundsLabelLeft;
 
 }  // namespace
 
@@ -65,10 +68,10 @@ void frmGraphs::buildGraph() {
                                     GraphManager::kPictureHeight);
 
     for (int k = 0; k < 10; ++k) {
-        auto* label = named(new QLabel("$0k", this), "lblGrfFunds", k);
+        auto* label = named(new ui::Figure("$0k", this), "lblGrfFunds", k);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        place(label, 180, GraphManager::kFundsLabelTop0 - GraphManager::kFundsLabelStep * k, 795,
-              GraphManager::kFundsLabelHeight);
+        place(label, kFundsLabelLeft, GraphManager::kFundsLabelTop0 - GraphManager::kFundsLabelStep * k,
+              kFundsLabelWidth, GraphManager::kFundsLabelHeight);
         lblGrfFunds[static_cast<std::size_t>(k)] = label;
     }
     // Month labels are buttons without a click sound.
@@ -93,8 +96,8 @@ void frmGraphs::buildSummary() {
         const int left = 120 + 2100 * i;
         auto* caption = named(new QLabel(captions[i], frameFundsSummary), captionNames[i]);
         caption->setAlignment(Qt::AlignCenter);
-        place(caption, left, 180, 2085, 315);
-        auto* figure = named(new QLabel("$ 0", frameFundsSummary), names[i]);
+        place(caption, left, 180, 2085, 300);  // ends where the figure begins
+        auto* figure = named(new ui::Figure("$ 0", frameFundsSummary), names[i]);
         figure->setAlignment(Qt::AlignCenter);
         place(figure, left, 480, 2085, 315);
         *figures[i] = figure;

@@ -14,6 +14,7 @@
 #include "frame/SoundBoard.h"
 #include "property/PropertyViews.h"
 #include "property/loanManager.h"
+#include "ui/Figure.h"
 #include "ui/Names.h"
 #include "ui/Twips.h"
 
@@ -131,7 +132,7 @@ void frmLoans::buildCurrentLoan() {
         const uint32_t back = i % 2 == 0 ? kOrange : kPeach;
         auto* info = coloured(named(new QLabel(captions[i], this), "lblCurrentInfo", i), back);
         place(info, 2580, 780 + 300 * i, 1875, 255);
-        auto* data = coloured(named(new QLabel("0", this), "lblCurrentData", i), back);
+        auto* data = coloured(named(new ui::Figure("0", this), "lblCurrentData", i), back);
         place(data, 4740, 780 + 300 * i, 1815, 255);
         lblCurrentInfo[static_cast<std::size_t>(i)] = info;
         lblCurrentData[static_cast<std::size_t>(i)] = data;
@@ -143,6 +144,7 @@ void frmLoans::buildCurrentLoan() {
 
 QLineEdit* frmLoans::box(const char* name, const char* text, int left, int width) {
     auto* edit = named(new QLineEdit(text, this), name);
+    edit->setFont(ui::figureFont(edit->font()));
     ui::paint(edit, kBoxBack, kWindowText);
     place(edit, left, 3120, width, 300);
     return edit;
@@ -181,7 +183,7 @@ void frmLoans::buildOffer() {
         const uint32_t back = row % 2 == 0 ? kOrange : kPeach;
         auto* info = coloured(named(new QLabel(captions[i], this), "lblProposedInfo", i), back);
         place(info, 120, top, 1815, 315);
-        auto* data = coloured(named(new QLabel(this), "lblProposedData", i), back);
+        auto* data = coloured(named(new ui::Figure(this), "lblProposedData", i), back);
         place(data, 1980, top, 2115, 315);
         lblProposedInfo[static_cast<std::size_t>(i)] = info;
         lblProposedData[static_cast<std::size_t>(i)] = data;
@@ -194,7 +196,7 @@ void frmLoans::buildOffer() {
     scoreCaption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     scoreCaption->setWordWrap(true);
     place(scoreCaption, 5160, 4020, 1515, 915);
-    lblCreditScore = coloured(named(new QLabel("0", this), "lblCreditScore"), kOrange);
+    lblCreditScore = coloured(named(new ui::Figure("0", this), "lblCreditScore"), kOrange);
     lblCreditScore->setAlignment(Qt::AlignCenter);
     type(lblCreditScore, true, true);
     place(lblCreditScore, 5220, 4500, 1395, 375);

@@ -7,6 +7,7 @@
 #include "frame/SoundBoard.h"
 #include "staff/StaffViews.h"
 #include "staff/employeeManager.h"
+#include "ui/Figure.h"
 #include "ui/Names.h"
 #include "ui/Twips.h"
 
@@ -35,9 +36,10 @@ constexpr int kTabLeft = 60, kTabTop = 420, kTabWidth = 6975, kTabHeight = 3900;
 constexpr int kLineHeight = 255;
 
 // Positions tab: the columns of the chart, left to right; the longest
-// names of the applicant file fit the employee column.
-constexpr int kChartLefts[7] = {45, 1485, 3135, 4095, 4785, 5445, 5985};
-constexpr int kChartWidths[7] = {1440, 1650, 960, 690, 660, 540, 840};
+// names of the applicant file fit the employee column, and the pay rate and
+// paid columns the widest figures in their smallest size.
+constexpr int kChartLefts[7] = {45, 1485, 3135, 4125, 4815, 5445, 5970};
+constexpr int kChartWidths[7] = {1440, 1650, 990, 690, 630, 525, 855};
 constexpr int kChartTop = 60, kChartPitch = 285;
 constexpr const char* kChartHeaders[7] = {"Position", "Employee", "Pay Rate", "Seniority", "Exp.", "Sick", "Paid"};
 
@@ -62,9 +64,10 @@ constexpr const char* kFaceLayers[9] = {"imgPicBackhair", "imgPicTorso", "imgPic
                                         "imgPicMouth", "imgPicGlasses", "imgPicHair"};
 
 // Hire tab: the columns of an applicant row, left to right, the last one the
-// button; the longest names and level words fit.
-constexpr int kHireLefts[6] = {15, 1605, 3165, 4425, 5685, 6510};
-constexpr int kHireWidths[6] = {1590, 1560, 1260, 1260, 825, 405};
+// button; the longest names and level words fit, and the widest training
+// cost in its smallest size.
+constexpr int kHireLefts[6] = {15, 1605, 3165, 4425, 5685, 6555};
+constexpr int kHireWidths[6] = {1590, 1560, 1260, 1260, 870, 360};
 constexpr int kHireTop = 60, kHirePitch = 270;
 constexpr const char* kHireHeaders[5] = {"Name", "Experience", "Reliability", "Ambition", "Training $"};
 
@@ -86,11 +89,9 @@ QString joinedByTabs(const StaffGridRow& row) {
 
 frmEmployees::frmEmployees(Game& game, QWidget* parent)
     : ui::ModeWindow(1, "Employees", true, parent), game_(game) {
-    QFont comic("Comic Sans MS");
-    comic.setPointSize(8);
-    setFont(comic);
+    setFont(ui::comicFont(8));
     QFont headerFont = header()->font();
-    headerFont.setFamily("Comic Sans MS");
+    headerFont.setFamily(ui::kComicFamily);
     header()->setFont(headerFont);
     resize(width(), ui::px(kWindowHeight));
 
@@ -130,7 +131,7 @@ QWidget* frmEmployees::buildPositionsTab() {
         lblChartHeader[static_cast<std::size_t>(c)] = label;
     }
     const auto column = [&](int c, const char* name, int p, uint32_t back = kCellColour) {
-        auto* label = named(cell(new QLabel(page), back), name, p);
+        auto* label = named(cell(c == 0 || c == 1 || c == 4 ? new QLabel(page) : new ui::Figure(page), back), name, p);
         place(label, kChartLefts[c], kChartTop + p * kChartPitch, kChartWidths[c], kLineHeight);
         return label;
     };
@@ -138,7 +139,7 @@ QWidget* frmEmployees::buildPositionsTab() {
         const auto i = static_cast<std::size_t>(p);
         lblPosition[i] = column(0, "lblPosition", p, kHeaderColour);
         lblEmpName[i] = column(1, "lblEmpName", p);
-        lblPayRate[i] = named(new ui::ClickLabel(page), "lblPayRate", p);
+        lblPayRate[i] = named(new ui::ClickFigure(page), "lblPayRate", p);
         cell(lblPayRate[i], kCellColour);
         place(lblPayRate[i], kChartLefts[2], kChartTop + p * kChartPitch, kChartWidths[2], kLineHeight);
         lblPayRate[i]->setCursor(Qt::PointingHandCursor);
@@ -159,14 +160,14 @@ QWidget* frmEmployees::buildPositionsTab() {
         return label;
     };
     lblTotals0 = total(0, named(new QLabel("Totals", page), "lblTotals", 0), kHeaderColour);
-    lblTotalPayRate = total(2, named(new QLabel(page), "lblTotalPayRate"));
-    lblTotalSick = total(5, named(new QLabel(page), "lblTotalSick"));
-    lblTotalPaid = total(6, named(new QLabel(page), "lblTotalPaid"));
+    lblTotalPayRate = total(2, named(new ui::Figure(page), "lblTotalPayRate"));
+    lblTotalSick = total(5, named(new ui::Figure(page), "lblTotalSick"));
+    lblTotalPaid = total(6, named(new ui::Figure(page), "lblTotalPaid"));
 
     const int wageTop = totalsTop + 2 * kChartPitch;
     Label5 = named(new QLabel("Minimum Wage:", page), "Label5");
     place(Label5, kChartLefts[0], wageTop, kChartWidths[0], kLineHeight);
-    lblMinWage = named(cell(new QLabel(page), kMinWageColour), "lblMinWage");
+    lblMinWage = named(cell(new ui::Figure(page), kMinWageColour), "lblMinWage");
     place(lblMinWage, kChartLefts[1], wageTop, kChartWidths[1], kLineHeight);
     Label6 = named(new QLabel("Click on pay rate in chart to set it's rate.", page), "Label6");
     place(Label6, kChartLefts[0], wageTop + kChartPitch, 6000, kLineHeight);
@@ -248,7 +249,9 @@ void frmEmployees::buildDetails(QWidget* page) {
         auto* caption = named(cell(new QLabel(kDetailsCaptions[k], frmEmpDetails), back), "lblDetlHeader", k);
         place(caption, kDetailsCaptionLeft, top, kDetailsValueLeft - kDetailsCaptionLeft, kLineHeight);
         lblDetlHeader[static_cast<std::size_t>(k)] = caption;
-        *values[k] = named(cell(new QLabel(frmEmpDetails), kCellColour), valueNames[k]);
+        // The record below the job is in figures.
+        QLabel* value = k >= 4 && k <= 8 ? new ui::Figure(frmEmpDetails) : new QLabel(frmEmpDetails);
+        *values[k] = named(cell(value, kCellColour), valueNames[k]);
         place(*values[k], kDetailsValueLeft, top, kDetailsValueWidth, kLineHeight);
     }
 
@@ -344,7 +347,8 @@ QWidget* frmEmployees::buildHireTab() {
         lblHireHeader[static_cast<std::size_t>(c)] = label;
     }
     const auto column = [&](int c, const char* name, int row) {
-        auto* label = named(cell(new QLabel(page), EmployeesView::kApplicantColour), name, row);
+        auto* label = named(cell(c == 4 ? new ui::Figure(page) : new QLabel(page), EmployeesView::kApplicantColour),
+                            name, row);
         place(label, kHireLefts[c], kHireTop + row * kHirePitch, kHireWidths[c], kLineHeight);
         return label;
     };

@@ -2,10 +2,21 @@
 
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QRegularExpression>
 
 #include "ui/Twips.h"
 
 namespace kestrava::ui {
+
+namespace {
+
+// A figure: an amount or a count, perhaps with a unit ("$7.25/hr", "57 %").
+bool isFigure(const QString& text) {
+    static const QRegularExpression figure(R"(^-?\$?\d[\d,]*(\.\d+)?(k|/hr| ?%)?$)");
+    return figure.match(text.trimmed()).hasMatch();
+}
+
+}  // namespace
 
 Grid::Grid(int cols, QWidget* parent) : QTableWidget(0, cols, parent), alignments_(cols, 0) {
     horizontalHeader()->hide();
@@ -57,7 +68,11 @@ void Grid::AddItem(const std::string& text, int index) {
     const int row = (index < 0 || index > rowCount()) ? rowCount() : index;
     insertRow(row);
     const QStringList fields = qs(text).split('\t');
-    for (int c = 0; c < columnCount() && c < fields.size(); ++c) setItem(row, c, new QTableWidgetItem(fields[c]));
+    for (int c = 0; c < columnCount() && c < fields.size(); ++c) {
+        auto* cell = new QTableWidgetItem(fields[c]);
+        if (isFigure(fields[c])) cell->setFont(figureFont(font()));
+        setItem(row, c, cell);
+    }
     // A row put above the fixed ones moves them down: everything is styled again.
     if (row < fixedRows_) restyle();
     else restyleCells(row, row + 1, 0, columnCount());

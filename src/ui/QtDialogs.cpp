@@ -45,15 +45,15 @@ std::optional<std::string> QtDialogs::input(const std::string& prompt, const std
     return text.toStdString();
 }
 
-std::optional<std::string> QtDialogs::openFile() {
-    const QString path = QFileDialog::getOpenFileName(QApplication::activeWindow(), "Open Theater", QString(),
+std::optional<std::string> QtDialogs::openFile(const std::string& folder) {
+    const QString path = QFileDialog::getOpenFileName(QApplication::activeWindow(), "Open Theater", qs(folder),
                                                       kFileFilter);
     if (path.isEmpty()) return std::nullopt;
     return path.toStdString();
 }
 
-std::optional<std::string> QtDialogs::saveFile() {
-    QFileDialog dialog(QApplication::activeWindow(), "Save Theater", QString(), kFileFilter);
+std::optional<std::string> QtDialogs::saveFile(const std::string& folder) {
+    QFileDialog dialog(QApplication::activeWindow(), "Save Theater", qs(folder), kFileFilter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     // A name typed without an extension gets the saved games' own, so that the
     // Open dialog's filter and the command line find the file again.

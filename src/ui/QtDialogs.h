@@ -22,8 +22,8 @@ public:
     void tell(const std::string& text, const std::string& title = {}) override;
     std::optional<std::string> input(const std::string& prompt, const std::string& title = {},
                                      const std::string& initial = {}) override;
-    std::optional<std::string> openFile() override;
-    std::optional<std::string> saveFile() override;
+    std::optional<std::string> openFile(const std::string& folder) override;
+    std::optional<std::string> saveFile(const std::string& folder) override;
     // Each screen is shown by the window set for it; without one, nothing shows.
     void showScreen(Screen screen) override;
     void setScreen(Screen screen, std::function<void()> show) { screens_[screen] = std::move(show); }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QWidget>
 
 namespace kestrava::ui {
@@ -19,6 +20,12 @@ void QtProgram::restart() {
 
 std::filesystem::path QtProgram::folder() const {
     return std::filesystem::path(QCoreApplication::applicationDirPath().toStdString());
+}
+
+std::filesystem::path QtProgram::dataFolder() const {
+    const QString home = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (home.isEmpty()) return {};
+    return std::filesystem::path(home.toStdString()) / "vistane";
 }
 
 }  // namespace kestrava::ui

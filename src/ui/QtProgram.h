@@ -12,6 +12,8 @@ public:
     // Starts a fresh copy of this executable with no command line, then ends.
     void restart() override;
     std::filesystem::path folder() const override;
+    // "vistane" in the player's data home ($XDG_DATA_HOME, or ~/.local/share).
+    std::filesystem::path dataFolder() const override;
     bool ended() const override { return ended_; }
 
 private:

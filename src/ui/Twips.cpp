@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFont>
+#include <QFontInfo>
 #include <QPalette>
 #include <QWidget>
 
@@ -73,11 +74,28 @@ QString fromCrLf(const std::string& text) {
     return converted;
 }
 
+// Text is hinted the same way whatever the desktop's settings say.
+QFont comicFont(double points) {
+    QFont font(kComicFamily);
+    font.setPointSizeF(points);
+    font.setHintingPreference(QFont::PreferVerticalHinting);
+    return font;
+}
+
+QFont figureFont(const QFont& around) {
+    const int pixels = QFontInfo(around).pixelSize();
+    QFont font(kSansFamily);
+    font.setPixelSize(QFontInfo(around).family() == kComicFamily ? pixels - 1 : pixels);
+    font.setBold(around.bold());
+    font.setHintingPreference(QFont::PreferFullHinting);
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
+
 void installFonts() {
-    QFont::insertSubstitution("Comic Sans MS", "Comic Neue");
-    QFont::insertSubstitutions("MS Sans Serif", {"Nimbus Sans", "Liberation Sans", "Arial", "DejaVu Sans"});
-    QFont font("MS Sans Serif");
+    QFont font(kSansFamily);
     font.setPointSize(8);
+    font.setHintingPreference(QFont::PreferVerticalHinting);
     QApplication::setFont(font);
 }
 

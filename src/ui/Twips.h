@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QString>
 
 #include <cstdint>
@@ -33,8 +34,22 @@ QString qs(const std::string& text);
 // Log texts arrive with CRLF line breaks; Qt's text boxes want LF.
 QString fromCrLf(const std::string& text);
 
-// "Comic Sans MS" and the old "MS Sans Serif" resolve to fonts this system
-// has; the windows' own font is the small "MS Sans Serif".
+// The fonts the windows are laid out with, asked for by name whatever else
+// the system has (a font picked by the system would move every width):
+// Comic Neue stands for "Comic Sans MS", DejaVu Sans for the old "MS Sans
+// Serif" (fonts-comic-neue and fonts-dejavu-core).
+inline constexpr const char* kComicFamily = "Comic Neue";
+inline constexpr const char* kSansFamily = "DejaVu Sans";
+
+// A window's "Comic Sans MS" at a size in points.
+QFont comicFont(double points);
+// The font figures are drawn in beside text in the given font: the sans,
+// fully hinted and not smoothed, so that a decimal point is a whole dark
+// pixel like the digits beside it (the comic's point is about one pixel
+// across and smoothing turns it into a faint smudge); beside the comic one
+// pixel smaller, so that its digits stand as tall as the comic's.
+QFont figureFont(const QFont& around);
+// The windows' own font is the small "MS Sans Serif".
 void installFonts();
 
 }  // namespace kestrava::ui

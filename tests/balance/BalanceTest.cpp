@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <future>
 #include <iostream>
@@ -11,6 +12,7 @@
 #include <sstream>
 
 #include "balance/Players.h"
+#include "frame/Numbers.h"
 
 namespace kestrava::test::balance {
 namespace {
@@ -23,6 +25,9 @@ using PlayerFactory = std::function<std::unique_ptr<Player>(const std::string& g
 
 std::unique_ptr<Player> sensible(const std::string& goalType) {
     return std::make_unique<SensiblePlayer>(SensiblePlayer::focusFor(goalType));
+}
+std::unique_ptr<Player> strong(const std::string& goalType) {
+    return std::make_unique<StrongPlayer>(SensiblePlayer::focusFor(goalType));
 }
 std::unique_ptr<Player> idle(const std::string&) { return std::make_unique<IdlePlayer>(); }
 std::unique_ptr<Player> careless(const std::string&) { return std::make_unique<CarelessPlayer>(); }
@@ -71,14 +76,27 @@ std::string days(const std::vector<int>& list) {
     return out.str();
 }
 
+constexpr int kNever = INT32_MAX;
+
 // The middle of the seeds, a game where it never happened counting as later
-// than any day; "-" when that is the middle.
-std::string median(std::vector<int> list) {
+// than any day (kNever when that is the middle).
+int middleDay(std::vector<int> list) {
     for (int& d : list)
-        if (d < 0) d = INT32_MAX;
+        if (d < 0) d = kNever;
     std::sort(list.begin(), list.end());
-    const int middle = list[list.size() / 2];
-    return middle == INT32_MAX ? "-" : std::to_string(middle);
+    return list[list.size() / 2];
+}
+
+// The middle day for the report, "-" when it never happened.
+std::string median(const std::vector<int>& list) {
+    const int middle = middleDay(list);
+    return middle == kNever ? "-" : std::to_string(middle);
+}
+
+std::vector<int> wonDays(const std::vector<GoalRun>& runs) {
+    std::vector<int> won;
+    for (const GoalRun& r : runs) won.push_back(r.outcome.wonDay);
+    return won;
 }
 
 // ---- Free Play ----
@@ -97,6 +115,20 @@ TEST(BalanceTest, SensibleFreePlayGrowsForSeveralYearsWithoutRunningAway) {
         EXPECT_LE(o.yearEndFunds(0), 3 * start) << "but money still matters after it";
         EXPECT_GT(o.yearEndFunds(1), o.yearEndFunds(0)) << "the second year grows";
         EXPECT_GT(o.yearEndFunds(2), o.yearEndFunds(1)) << "the third year grows";
+    }
+}
+
+// A strong player makes a good living, but a year of it does not make the
+// money goals trivial.
+TEST(BalanceTest, StrongFreePlayEndsItsFirstYearAtMostFiveTimesItsStart) {
+    const auto outcomes = eachSeed([](uint32_t seed) { return playFree(strong, seed, kYear); });
+    for (std::size_t i = 0; i < outcomes.size(); ++i) {
+        const Outcome& o = outcomes[i];
+        SCOPED_TRACE("seed " + std::to_string(kSeeds[i]));
+        ASSERT_FALSE(o.lost()) << "lost on day " << o.lostDay;
+        std::cout << "strong free play, seed " << kSeeds[i] << ": " << o.startFunds << " -> " << o.yearEndFunds(0)
+                  << "\n";
+        EXPECT_LE(o.yearEndFunds(0), 5 * o.startFunds);
     }
 }
 
@@ -130,23 +162,35 @@ TEST(BalanceTest, CarelessTheaterEndsItsSecondYearPoorerOrLost) {
 
 class GoalBalanceTest : public ::testing::TestWithParam<std::string> {};
 
-TEST_P(GoalBalanceTest, SensiblePlayerWinsInMostSeedsButNotTooSoon) {
-    const std::string goalName = GetParam();
-    const auto runs = eachSeed([&](uint32_t seed) { return playGoal(goalName, sensible, seed); });
-    std::vector<int> won, lost;
-    for (const GoalRun& r : runs) {
-        won.push_back(r.outcome.wonDay);
-        lost.push_back(r.outcome.lostDay);
+// The strong player sets the pace: a goal takes skill and time, so even it
+// needs more than a third of the time allowed, and it makes it well before
+// the end.
+TEST_P(GoalBalanceTest, StrongPlayerWinsAfterAThirdAndBeforeThreeQuartersOfItsTime) {
+    const auto runs = eachSeed([&](uint32_t seed) { return playGoal(GetParam(), strong, seed); });
+    const std::vector<int> won = wonDays(runs);
+    const int allowed = runs.front().daysAllowed;
+    std::cout << GetParam() << ": strong won on days " << days(won) << "of " << allowed << "\n";
+    for (int d : won) {
+        if (d >= 0) {
+            EXPECT_GE(d, allowed / 3) << "won in the first third of its time";
+        }
     }
+    const int middle = middleDay(won);
+    EXPECT_GE(middle, allowed / 3);
+    EXPECT_LT(middle, 3 * allowed / 4) << "won too late or not at all (median of the seeds)";
+}
+
+TEST_P(GoalBalanceTest, SensiblePlayerNeverWinsTooSoonNorSinksUnderTheStartingConditions) {
+    const auto runs = eachSeed([&](uint32_t seed) { return playGoal(GetParam(), sensible, seed); });
+    std::vector<int> lost;
+    for (const GoalRun& r : runs) lost.push_back(r.outcome.lostDay);
     const GoalRun& run = runs.front();
-    std::cout << GetParam() << ": sensible won on days " << days(won) << "lost on days " << days(lost)
+    std::cout << GetParam() << ": sensible won on days " << days(wonDays(runs)) << "lost on days " << days(lost)
               << "of " << run.daysAllowed << "\n";
-    const auto wins = std::count_if(won.begin(), won.end(), [](int d) { return d >= 0; });
-    EXPECT_GT(wins * 2, static_cast<long>(kSeeds.size())) << "won in too few seeds";
     // Goals of money, the building, debt and credit take a third of their time.
     const bool patient = run.type != "rating";
     const int earliest = patient ? run.daysAllowed / 3 : kMonth;
-    for (int d : won) {
+    for (int d : wonDays(runs)) {
         if (d >= 0) {
             EXPECT_GE(d, earliest) << "won too soon";
         }
@@ -161,9 +205,46 @@ TEST_P(GoalBalanceTest, SensiblePlayerWinsInMostSeedsButNotTooSoon) {
 }
 
 TEST_P(GoalBalanceTest, IdlePlayerNeverWins) {
-    for (uint32_t seed : kSeeds) {
-        const GoalRun run = playGoal(GetParam(), idle, seed);
-        EXPECT_FALSE(run.outcome.won()) << "seed " << seed << " won on day " << run.outcome.wonDay;
+    const auto runs = eachSeed([&](uint32_t seed) { return playGoal(GetParam(), idle, seed); });
+    for (std::size_t i = 0; i < runs.size(); ++i)
+        EXPECT_FALSE(runs[i].outcome.won()) << "seed " << kSeeds[i] << " won on day " << runs[i].outcome.wonDay;
+}
+
+TEST_P(GoalBalanceTest, CarelessPlayerNeverWins) {
+    const auto runs = eachSeed([&](uint32_t seed) { return playGoal(GetParam(), careless, seed); });
+    for (std::size_t i = 0; i < runs.size(); ++i)
+        EXPECT_FALSE(runs[i].outcome.won()) << "seed " << kSeeds[i] << " won on day " << runs[i].outcome.wonDay;
+}
+
+// The text has the number as a word of its own, not as part of another.
+bool mentionsNumber(const std::string& text, const std::string& number) {
+    for (auto at = text.find(' ' + number); at != std::string::npos; at = text.find(' ' + number, at + 1)) {
+        const std::size_t after = at + 1 + number.size();
+        if (after == text.size() || !std::isdigit(static_cast<unsigned char>(text[after]))) return true;
+    }
+    return false;
+}
+
+// A retune moves the numbers: the text the player reads must move with them.
+TEST_P(GoalBalanceTest, TextNamesTheGoalsOwnNumbers) {
+    Theater theater(1);
+    theater.open(GetParam());
+    const goal& g = theater.playing();
+    const std::string& text = g.getDesc();
+    auto says = [&](const std::string& words) { EXPECT_NE(text.find(words), std::string::npos) << words; };
+    auto amount = [](const std::string& written) { return numbers::leadingNumber(written); };
+    const std::string value = g.getType() == "funds" ? numbers::formatMoney(g.getValue())
+                                                    : std::to_string(static_cast<int>(g.getValue()));
+    if (g.getType() != "purchase" && g.getType() != "debt") says(value + " before the end of your");
+    static const char* const kYears[] = {"first", "second", "third", "fourth", "fifth", "sixth"};
+    ASSERT_LT(g.getDeadline(), 6);
+    says(std::string("before the end of your ") + kYears[g.getDeadline()] + " year");
+    if (amount(g.funds) > 0) says(numbers::formatMoney(amount(g.funds)));
+    if (amount(g.debt) > 0) says(numbers::formatMoney(amount(g.debt)));
+    if (amount(g.payplan) > 0) says(g.payplan + " months");
+    if (amount(g.cs) > 0) {
+        says("credit score");
+        EXPECT_TRUE(mentionsNumber(text, g.cs)) << g.cs;
     }
 }
 
@@ -182,13 +263,35 @@ std::string testName(const ::testing::TestParamInfo<std::string>& info) {
 
 INSTANTIATE_TEST_SUITE_P(ShippedGoals, GoalBalanceTest, ::testing::ValuesIn(shippedGoals()), testName);
 
+// Weaker than the pace the goals are set for, a careful newcomer still wins
+// at least half of them in time (the median of the seeds). Every game on a
+// thread of its own: games share nothing.
+TEST(BalanceTest, SensiblePlayerWinsAtLeastHalfTheGoals) {
+    const std::vector<std::string> goals = shippedGoals();
+    std::vector<std::future<GoalRun>> games;
+    for (const std::string& goalName : goals)
+        for (uint32_t seed : kSeeds)
+            games.push_back(std::async(std::launch::async, [goalName, seed] { return playGoal(goalName, sensible, seed); }));
+    std::size_t won = 0;
+    auto game = games.begin();
+    for (const std::string& goalName : goals) {
+        std::vector<GoalRun> runs;
+        for (std::size_t i = 0; i < kSeeds.size(); ++i) runs.push_back((game++)->get());
+        const bool wonInTime = middleDay(wonDays(runs)) != kNever;
+        std::cout << goalName << ": sensible won on days " << days(wonDays(runs)) << "\n";
+        if (wonInTime) ++won;
+    }
+    EXPECT_GE(2 * won, goals.size()) << "won " << won << " of " << goals.size() << " goals";
+}
+
 // ---- the table for the notes: run with --gtest_also_run_disabled_tests ----
 
 TEST(BalanceReport, DISABLED_MedianDayWonOrLostPerGoalAndPlayer) {
     const std::vector<std::pair<std::string, PlayerFactory>> players = {
-        {"sensible", sensible}, {"idle", idle}, {"careless", careless}};
+        {"strong", strong}, {"sensible", sensible}, {"idle", idle}, {"careless", careless}};
     std::cout << "| goal | player | won | lost | broke | won per seed | lost per seed |\n"
               << "|---|---|---|---|---|---|---|\n";
+    std::ostringstream freePlay;
     for (const std::string& goalName : shippedGoalNames()) {
         for (const auto& [who, make] : players) {
             std::vector<int> won, lost, broke;
@@ -203,8 +306,17 @@ TEST(BalanceReport, DISABLED_MedianDayWonOrLostPerGoalAndPlayer) {
             }
             std::cout << "| " << goalName << " | " << who << " | " << median(won) << " | " << median(lost) << " | "
                       << median(broke) << " | " << days(won) << "| " << days(lost) << "|\n";
+            if (goalName != "Free Play") continue;
+            freePlay << "| " << who << " |";
+            for (const GoalRun& run : runs) {
+                const Outcome& o = run.outcome;
+                if (o.lost() && o.lostDay <= kYear) freePlay << " lost";
+                else freePlay << ' ' << std::round(o.yearEndFunds(0) / o.startFunds * 100) / 100;
+            }
+            freePlay << " |\n";
         }
     }
+    std::cout << "\n| Free Play | funds at the end of year 1 / start, per seed |\n|---|---|\n" << freePlay.str();
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include "balance/Players.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numeric>
 #include <vector>
 
+#include "boxoffice/Demand.h"
 #include "frame/Numbers.h"
 
 namespace kestrava::test::balance {
@@ -202,11 +204,11 @@ int16_t leastPopularMachine(arcadeManager& room) {
 }
 
 // A full room of machines, a stale one swapped for a much more popular one.
-void refreshArcade(Game& g) {
+void refreshArcade(Game& g, double budget) {
     arcadeManager& room = g.arcades();
     room.setAutoRepair(true);
     const int16_t best = mostPopularOnOffer(room);
-    if (best == 0 || room.buyGames()[best - 1]->getPrice() > spare(g)) return;
+    if (best == 0 || room.buyGames()[best - 1]->getPrice() > budget) return;
     if (room.getMyGameCount() >= g.tuning().arcademax) {
         const int16_t weakest = leastPopularMachine(room);
         if (room.buyGames()[best - 1]->getPop() < room.myGame(weakest).getPop() + kBetterGame) return;
@@ -269,6 +271,301 @@ void setPrices(Game& g, double standard, double matinee, double seniors) {
     g.movies().setTicketPrice(MovieManager::kSenior, seniors);
 }
 
+
+// ---- a goal's emphasis ----
+
+void buyBuilding(Game& g) {
+    if (g.building().getRent() >= 1 && g.building().getPurchasePrice() <= funds(g) - reserve(g))
+        g.building().purchase();
+}
+
+void payDebt(Game& g) {
+    loanManager& bank = g.loans();
+    if (bank.getBalance() <= 0) return;
+    // Debt-free but broke is no better: keep twice the usual cushion.
+    const double due = bank.getBalance() + bank.interestRate * 0.01 * bank.loanAmount;
+    if (due <= funds(g) - 2 * reserve(g)) bank.payOff();
+}
+
+// Borrows the most the bank allows over the longest plan, and trades up to a
+// bigger loan once the score has grown the limit by half and the old loan
+// can be paid off from spare money.
+void buildCredit(Game& g) {
+    loanManager& bank = g.loans();
+    const double limit = std::floor(bank.getCreditScore() * g.tuning().loanmlv);
+    if (bank.getBalance() > 0) {
+        const double due = bank.getBalance() + bank.interestRate * 0.01 * bank.loanAmount;
+        if (limit < 1.5 * bank.loanAmount || due > funds(g) - reserve(g)) return;
+        bank.payOff();
+        if (bank.getBalance() > 0) return;
+    }
+    if (limit >= 1) borrow(g, limit, g.tuning().loanpaymentsmax);
+}
+
+// What a goal of buying, paying off or borrowing asks for; the bank keeps a
+// theater afloat unless the goal is the credit score itself.
+void followFocus(Game& g, SensiblePlayer::Focus focus) {
+    using Focus = SensiblePlayer::Focus;
+    if (focus == Focus::Building) buyBuilding(g);
+    if (focus == Focus::Debt) payDebt(g);
+    if (focus == Focus::Credit) buildCredit(g);
+    else stayAfloat(g);
+}
+
+// ---- the strong player's craft ----
+
+// What the month's end takes: the rent, the loan payment and the stand's order.
+double monthEndBills(Game& g) {
+    double bills = g.building().getRent();
+    if (g.loans().getBalance() > 0) bills += g.loans().monthlyPayment;
+    for (int i = 0; i < ConcessionManager::kItems; ++i) bills += g.concessions().item(i).getMyMonthlyCost();
+    return bills;
+}
+
+// A strong player keeps the month's bills and a week of wages, no more.
+double freeMoney(Game& g) { return std::max(0.0, funds(g) - monthEndBills(g) - 7 * dailyWages(g)); }
+
+// A hire for post p: never sick, not above the post (an over-qualified one
+// grows angry), a little below it (room to grow), ambitious.
+double fitsAndGrows(Game& g, const employee& person, int16_t p) {
+    const int16_t exp = person.getMyExp();
+    double score = neverSick(g, person) ? 1000 : 0;
+    score += exp > p ? 100 - 100 * (exp - p) : 300 - 40 * (p - exp);
+    return score + 20 * person.getMyAmb();
+}
+
+int16_t experienceOf(employeeManager& staff, int16_t e) {
+    return e >= 1 && e <= staff.numEmps ? staff.employees[e]->getMyExp() : int16_t{-1};
+}
+
+// Moves one grown employee up into a post he is qualified for whose holder
+// knows less; that holder takes the post he left (on call, he accepts any).
+bool moveOneUp(employeeManager& staff) {
+    for (int16_t e = 1; e <= staff.numEmps; ++e) {
+        const employee& person = *staff.employees[e];
+        const int16_t job = person.getMyJob();
+        const int16_t exp = person.getMyExp();
+        if (job < 1 || person.fillingin || exp <= job) continue;
+        int16_t target = 0;
+        int16_t targetExp = exp;
+        for (int16_t q = job + 1; q <= exp; ++q) {
+            const int16_t holderExp = experienceOf(staff, staff.positionHolder(q));
+            if (holderExp < targetExp) {
+                target = q;
+                targetExp = holderExp;
+            }
+        }
+        if (target == 0) continue;
+        const int16_t holder = staff.positionHolder(target);
+        staff.assignPosition(e, target);
+        if (holder >= 1 && holder <= staff.numEmps) staff.assignPosition(holder, job);
+        return true;
+    }
+    return false;
+}
+
+// Each swap puts more experience into higher posts, so the moves end.
+void climbTheLadder(Game& g) {
+    while (moveOneUp(g.staff())) {
+    }
+}
+
+// A holder who has outgrown his post and has no higher one to go to grows
+// angrier by the day and in the end walks out: once his anger shows, he is
+// let go in the morning and his post filled at once.
+void replaceTheOutgrown(Game& g) {
+    constexpr double kAngerShown = 0.3;
+    employeeManager& staff = g.staff();
+    const math& t = g.tuning();
+    for (int16_t p = 7; p >= 1; --p) {
+        const int16_t e = staff.positionHolder(p);
+        if (e < 1 || e > staff.numEmps) continue;
+        const employee& person = *staff.employees[e];
+        if (person.fillingin || person.getMyAngerLevel() < kAngerShown * t.empangryquit) continue;
+        if (person.exp > p || person.getMyAngerLevel() + t.empangryoverqualified >= t.empangryquit)
+            staff.fireEmployee(e);
+    }
+}
+
+constexpr double kWageAboveMinimum = 0.5;
+
+void payALittleAboveTheMinimum(Game& g) {
+    employeeManager& staff = g.staff();
+    for (int16_t p = 1; p <= 7; ++p) {
+        const double least = staff.getMinWage() + kWageAboveMinimum;
+        if (staff.positions[p].getWage() < least) staff.positions[p].setWage(least);
+    }
+}
+
+// What a ticket buyer leaves at the stand, on average.
+double standTakePerTicket(Game& g) {
+    const math& t = g.tuning();
+    double take = 0;
+    for (int i = 0; i < ConcessionManager::kItems; ++i) {
+        const Concession& item = g.concessions().item(i);
+        const int quality = std::clamp<int>(item.quality, 0, 2);
+        const double chance =
+            std::clamp(100 - item.price * 100 * t.concessconsidercost + t.concessConsiderQual[quality], 0.0, 100.0);
+        const double unitCost = item.cost + (quality + 1) * t.concessqualcost;
+        take += chance / 100 * (item.price - unitCost);
+    }
+    return take * t.percentconcessions / 100;
+}
+
+struct Prices {
+    double standard = 0;
+    double matinee = 0;
+    double seniors = 0;
+};
+
+Prices currentPrices(Game& g) {
+    MovieManager& movies = g.movies();
+    return {movies.getTicketPrice(MovieManager::kStandard), movies.getTicketPrice(MovieManager::kMatinee),
+            movies.getTicketPrice(MovieManager::kSenior)};
+}
+
+// Price levels tried: half to three times the starting prices.
+constexpr int kPriceSteps = 50;
+double priceFactor(int step) { return 0.5 + step * 0.05; }
+// The share of the best takings a rating goal gives up for a fuller house.
+constexpr double kRatingPriceShare = 0.95;
+
+// The starting prices grown with the years' inflation, times a factor.
+Prices scaledPrices(Game& g, double factor) {
+    const math& t = g.tuning();
+    const double grown = factor * std::pow(1 + t.inflation / 100, g.calendar().getCurrentYear());
+    return {cents(t.ticketsstandard * grown), cents(t.ticketsmatinee * grown), cents(t.ticketsseniors * grown)};
+}
+
+// A day's takings from tickets and the stand with the showtimes as they
+// stand, at these prices and this promotion level.
+double dayTakings(Game& g, const Prices& prices, int16_t promoLevel) {
+    MovieManager& movies = g.movies();
+    const math& t = g.tuning();
+    const double stand = standTakePerTicket(g);
+    const double seniorShare = t.percentseniors / 100.0;
+    double takings = 0;
+    for (int16_t s = 1; s <= 8; ++s) {
+        const showtime& slot = movies.showtimes[s];
+        if (!movies.ownedMovie(slot.getMyMovie())) continue;
+        DemandInputs in;
+        in.slot = s;
+        in.popularity = slot.getMoviePopularity();
+        in.promoLevel = promoLevel;
+        in.rating = g.rating().getRating();
+        for (int16_t o = 1; o <= 8; ++o)
+            if (o != s && movies.showtimes[o].getMyMovie() == slot.getMyMovie()) ++in.sameFilmSlots;
+        // Seniors pay their own price while it is below the matinee price.
+        const double own = slot.getMatinee() ? prices.matinee : prices.standard;
+        const double paid = prices.matinee > prices.seniors ? (1 - seniorShare) * own + seniorShare * prices.seniors
+                                                            : own;
+        auto sell = [&](double asked) {
+            in.price = asked;
+            return std::floor(getDemand(t, in) * g.building().getSeating() / 100) * (paid + stand);
+        };
+        // A standard showing is priced for a senior now and then.
+        takings += slot.getMatinee() ? sell(prices.matinee)
+                                     : (1 - seniorShare) * sell(prices.standard) + seniorShare * sell(prices.seniors);
+    }
+    return takings;
+}
+
+// Every week: the prices, in the proportions of the starting ones, at the
+// level that takes the most; for the rating, the lowest that still takes
+// nearly as much, since a fuller house raises it.
+void priceForTheBestTakings(Game& g, bool forTheRating) {
+    if (g.calendar().getCurrentDay() != 0) return;
+    const int16_t level = g.promos().getPromoLevel();
+    std::vector<double> takings;
+    for (int step = 0; step <= kPriceSteps; ++step)
+        takings.push_back(dayTakings(g, scaledPrices(g, priceFactor(step)), level));
+    const auto best = std::max_element(takings.begin(), takings.end());
+    auto chosen = best;
+    if (forTheRating)
+        chosen = std::find_if(takings.begin(), best, [&](double d) { return d >= kRatingPriceShare * *best; });
+    const Prices p = scaledPrices(g, priceFactor(static_cast<int>(chosen - takings.begin())));
+    setPrices(g, p.standard, p.matinee, p.seniors);
+}
+
+// Every item at its best quality, stocked for the month at the month's end
+// as far as the money left after the rent allows (the stand pays for itself
+// within days; a loan payment can wait a month).
+void bestSnacks(Theater& t) {
+    Game& g = t.game();
+    ConcessionManager& stand = g.concessions();
+    for (int16_t i = 0; i < ConcessionManager::kItems; ++i) stand.setQuality(i, 2);
+    if (!t.monthEndsTonight()) return;
+    restock(t);
+    double order = 0;
+    for (int i = 0; i < ConcessionManager::kItems; ++i) order += stand.item(i).getMyMonthlyCost();
+    const double payable = funds(g) - g.building().getRent() - 2 * dailyWages(g);
+    if (order <= payable) return;
+    const double share = std::max(0.0, payable) / order;
+    for (int16_t i = 0; i < ConcessionManager::kItems; ++i)
+        stand.setBuyQuant(i, static_cast<int16_t>(std::floor(stand.item(i).buypermonth * share)));
+}
+
+void keepTheBuildingUp(Game& g) {
+    buildingManager& building = g.building();
+    if (!building.isWorking()) building.repair();
+    if (building.getCondition() < 95 && building.renovateCost <= freeMoney(g)) building.renovate();
+}
+
+// Promotion bought in the media that give a point cheapest.
+struct PromoPlan {
+    std::array<int16_t, 5> units{};
+    int16_t level = 0;
+    double cost = 0;
+};
+
+PromoPlan cheapestPromotion(Game& g, int16_t target) {
+    const math& t = g.tuning();
+    const promoManager& promos = g.promos();
+    const double most = std::min<double>(target, t.promomax);
+    PromoPlan plan;
+    for (bool added = true; added;) {
+        added = false;
+        int16_t cheapest = -1;
+        for (int16_t i = 0; i < 5; ++i) {
+            const int16_t points = t.promo[i];
+            if (points <= 0 || plan.level + points > most) continue;
+            if (cheapest < 0 || promos.cost[i] / points < promos.cost[cheapest] / t.promo[cheapest]) cheapest = i;
+        }
+        if (cheapest >= 0) {
+            ++plan.units[cheapest];
+            plan.level = static_cast<int16_t>(plan.level + t.promo[cheapest]);
+            plan.cost += promos.cost[cheapest];
+            added = true;
+        }
+    }
+    return plan;
+}
+
+// Runs the plan, taking down what it does not need first.
+void runPromotion(Game& g, const PromoPlan& plan) {
+    promoManager& promos = g.promos();
+    if (promos.running == plan.units) return;
+    promos.dropAllPromos();
+    for (int16_t i = 0; i < 5; ++i)
+        for (int16_t n = 0; n < plan.units[i]; ++n) promos.addPromo(i);
+}
+
+double averageFilmPopularity(MovieManager& movies) {
+    if (movies.myCount == 0) return 0;
+    double sum = 0;
+    for (int16_t m = 1; m <= movies.myCount; ++m) sum += movies.myMovies[m]->getMyPopularity();
+    return sum / movies.myCount;
+}
+
+// Fading films and no money to replace them: a loan buys fresh ones, which
+// repay it many times over.
+void borrowForBetterFilms(Game& g) {
+    constexpr double kFading = 60;
+    if (g.loans().getBalance() > 0 || g.movies().myCount == 0) return;
+    if (averageFilmPopularity(g.movies()) < kFading && freeMoney(g) < g.tuning().moviemaxprice)
+        borrow(g, 20000, 24);
+}
+
 }  // namespace
 
 // ---- the sensible player ----
@@ -289,14 +586,8 @@ void SensiblePlayer::act(Theater& t) {
     restock(t);
     repairBuilding(g);
     keepUpWithInflation(g, pricedYear_);
-    switch (focus_) {
-        case Focus::None: break;
-        case Focus::Rating: promote(t); break;
-        case Focus::Building: buyBuilding(t); break;
-        case Focus::Debt: payDebt(t); break;
-        case Focus::Credit: buildCredit(t); break;
-    }
-    if (focus_ != Focus::Credit) stayAfloat(g);
+    if (focus_ == Focus::Rating) promote(t);
+    followFocus(g, focus_);
 }
 
 // Best snacks, a room of popular machines, the building in good repair and
@@ -305,7 +596,7 @@ void SensiblePlayer::promote(Theater& t) {
     Game& g = t.game();
     for (int16_t i = 0; i < ConcessionManager::kItems; ++i) g.concessions().setQuality(i, 2);
     if (g.building().getCondition() < 90 && g.building().renovateCost <= spare(g)) g.building().renovate();
-    refreshArcade(g);
+    refreshArcade(g, spare(g));
 
     promoManager& promos = g.promos();
     const double budget = spare(g) / 20;
@@ -328,35 +619,69 @@ void SensiblePlayer::promote(Theater& t) {
     }
 }
 
-void SensiblePlayer::buyBuilding(Theater& t) {
+// ---- the strong player ----
+
+void StrongPlayer::act(Theater& t) {
     Game& g = t.game();
-    if (g.building().getRent() >= 1 && g.building().getPurchasePrice() <= funds(g) - reserve(g))
-        g.building().purchase();
+    climbTheLadder(g);
+    replaceTheOutgrown(g);
+    fillVacancies(g, fitsAndGrows);
+    payALittleAboveTheMinimum(g);
+    if (focus_ != SensiblePlayer::Focus::Credit && focus_ != SensiblePlayer::Focus::Debt) borrowForBetterFilms(g);
+    keepFilms(t, reserve(g));
+    schedule(t);
+    priceForTheBestTakings(g, focus_ == SensiblePlayer::Focus::Rating);
+    bestSnacks(t);
+    keepTheBuildingUp(g);
+    keepArcade(g);
+    promote(g);
+    followFocus(g, focus_);
 }
 
-void SensiblePlayer::payDebt(Theater& t) {
-    Game& g = t.game();
-    loanManager& bank = g.loans();
-    if (bank.getBalance() <= 0) return;
-    // Debt-free but broke is no better: keep twice the usual cushion.
-    const double due = bank.getBalance() + bank.interestRate * 0.01 * bank.loanAmount;
-    if (due <= funds(g) - 2 * reserve(g)) bank.payOff();
-}
-
-// Borrows the most the bank allows over the longest plan, and trades up to a
-// bigger loan once the score has grown the limit by half and the old loan
-// can be paid off from spare money.
-void SensiblePlayer::buildCredit(Theater& t) {
-    Game& g = t.game();
-    loanManager& bank = g.loans();
-    const double limit = std::floor(bank.getCreditScore() * g.tuning().loanmlv);
-    if (bank.getBalance() > 0) {
-        const double due = bank.getBalance() + bank.interestRate * 0.01 * bank.loanAmount;
-        if (limit < 1.5 * bank.loanAmount || due > funds(g) - reserve(g)) return;
-        bank.payOff();
-        if (bank.getBalance() > 0) return;
+// For the rating a full room of the most popular machines; otherwise
+// another machine only while the last month's plays per machine would pay
+// for it within a year (a first one to find out).
+void StrongPlayer::keepArcade(Game& g) {
+    const double takings = g.finances().incdeparcade;
+    const int16_t machines = g.arcades().getMyGameCount();
+    const Calendar& c = g.calendar();
+    if (c.getCurrentDay() == 0 && c.getCurrentWeek() == 0) {
+        arcadeTakingsPerMachine_ = machines > 0 ? (takings - arcadeTakingsAtMonthStart_) / machines : 0;
+        arcadeTakingsAtMonthStart_ = takings;
     }
-    if (limit >= 1) borrow(g, limit, g.tuning().loanpaymentsmax);
+    if (focus_ == SensiblePlayer::Focus::Rating) {
+        refreshArcade(g, freeMoney(g));
+        return;
+    }
+    const double payback = 12 * arcadeTakingsPerMachine_;
+    refreshArcade(g, std::min(freeMoney(g), machines == 0 ? freeMoney(g) / 4 : payback));
+}
+
+// The level whose extra tickets best pay for its fees, while free money
+// covers a week of them. For a rating goal the highest level whose cost
+// beyond what it brings in free money covers for a month.
+void StrongPlayer::promote(Game& g) {
+    const math& t = g.tuning();
+    const Prices prices = currentPrices(g);
+    const double without = dayTakings(g, prices, 0);
+    const double affordable = freeMoney(g) + g.promos().getPromoCost() * 7;
+    const bool forTheRating = focus_ == SensiblePlayer::Focus::Rating;
+    PromoPlan best;
+    double bestValue = 0;
+    // Takings grow with the level in a straight line, so levels ten points
+    // apart are enough to weigh.
+    for (int16_t target = 10; target <= t.promomax; target = static_cast<int16_t>(target + 10)) {
+        const PromoPlan plan = cheapestPromotion(g, target);
+        if (plan.level != target || plan.cost * 7 > affordable) continue;
+        const double gain = dayTakings(g, prices, plan.level) - without - plan.cost;
+        if (forTheRating && -gain * Theater::kDaysPerMonth > freeMoney(g)) continue;
+        const double value = forTheRating ? plan.level : gain;
+        if (value > bestValue) {
+            bestValue = value;
+            best = plan;
+        }
+    }
+    runPromotion(g, best);
 }
 
 // ---- the careless player ----

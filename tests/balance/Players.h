@@ -37,12 +37,34 @@ public:
 
 private:
     void promote(Theater& theater);
-    void buyBuilding(Theater& theater);
-    void payDebt(Theater& theater);
-    void buildCredit(Theater& theater);
 
     Focus focus_;
     int16_t pricedYear_ = 0;
+};
+
+// Plays as an experienced player of management games does: reliable staff
+// in every post, grown employees moved up the ladder and those who have
+// outgrown it replaced before they walk out, wages a little above the
+// minimum, the most popular films it can afford in every slot (a loan buys
+// fresh ones when its films fade and money is short), ticket prices at the
+// level that takes the most, the best snacks stocked for the month, as much
+// promotion as pays for itself, the building kept up, and arcade machines
+// while they pay. For a rating goal it buys all the promotion and the
+// fullest arcade its money allows; other goals get the sensible player's
+// emphasis.
+class StrongPlayer : public Player {
+public:
+    explicit StrongPlayer(SensiblePlayer::Focus focus = SensiblePlayer::Focus::None) : focus_(focus) {}
+    void act(Theater& theater) override;
+
+private:
+    void promote(Game& g);
+    void keepArcade(Game& g);
+
+    SensiblePlayer::Focus focus_;
+    // The arcade's takings: at the start of this month, and last month's per machine.
+    double arcadeTakingsAtMonthStart_ = 0;
+    double arcadeTakingsPerMachine_ = 0;
 };
 
 // Opens the theater and then neglects it: anyone in a vacant position, the

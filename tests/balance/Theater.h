@@ -40,8 +40,8 @@ public:
     std::optional<std::string> input(const std::string&, const std::string&, const std::string&) override {
         return std::nullopt;
     }
-    std::optional<std::string> openFile() override { return std::nullopt; }
-    std::optional<std::string> saveFile() override { return std::nullopt; }
+    std::optional<std::string> openFile(const std::string&) override { return std::nullopt; }
+    std::optional<std::string> saveFile(const std::string&) override { return std::nullopt; }
     void showScreen(Screen screen) override {
         if (screen == Screen::Win) ++wins;
         if (screen == Screen::Lose) ++losses;

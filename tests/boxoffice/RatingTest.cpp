@@ -29,17 +29,32 @@ TEST_F(RatingTermTest, AdsTermRoundsAwayFromZero) {
     EXPECT_EQ(ratingManager::getAdsFactor(t, in), 0);
 }
 
-TEST_F(RatingTermTest, PayTermCountsWholeDollarsAboveTheMinimumWage) {
+// Five points of percentage per whole dollar above the minimum wage, and
+// never more than the whole weight, however high a wage is typed.
+TEST_F(RatingTermTest, PayTermCountsWholeDollarsAboveTheMinimumWageUpToItsWeight) {
     t.ratingpay = 10;
     in.minWage = 5.15;
-    in.averageWage = 5.15 + 3.99;
-    EXPECT_EQ(ratingManager::getPayFactor(t, in), 2) << "nearest(10 x 0.01 x 15) = nearest(1.5)";
-    in.averageWage = 5.15 + 4;
-    EXPECT_EQ(ratingManager::getPayFactor(t, in), 2) << "nearest(2)";
-    in.averageWage = 5.15 + 0.5;
-    EXPECT_EQ(ratingManager::getPayFactor(t, in), 0);
-    in.averageWage = 5.15 + 100;
-    EXPECT_EQ(ratingManager::getPayFactor(t, in), 50) << "no upper limit";
+    struct Case {
+        double above;
+        int16_t term;
+        const char* why;
+    };
+    const std::vector<Case> cases = {
+        {0.5, 0, "nearest(0)"},
+        {3.99, 2, "nearest(10 x 0.01 x 15) = nearest(1.5)"},
+        {4, 2, "nearest(2)"},
+        {19.99, 10, "nearest(9.5), the last whole dollar below the cap"},
+        {20, 10, "the whole weight"},
+        {22, 10, "no more than the weight"},
+        {100, 10, "no more than the weight"},
+    };
+    for (const auto& c : cases) {
+        in.averageWage = in.minWage + c.above;
+        EXPECT_EQ(ratingManager::getPayFactor(t, in), c.term) << c.above << ": " << c.why;
+    }
+    // One position at $999 an hour and six at the minimum.
+    in.averageWage = (999 + 6 * in.minWage) / 7;
+    EXPECT_EQ(ratingManager::getPayFactor(t, in), 10);
 }
 
 TEST_F(RatingTermTest, StaffCalmTerm) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QScrollBar>
 #include <QTest>
 
 #include "boxoffice/frmMovies.h"
@@ -189,6 +191,66 @@ TEST_F(frmMoviesTest, TheAdsGridAsksForTheNumberOfItsRow) {
     EXPECT_EQ(g.dialogs.prompts.size(), 3u);
     EXPECT_EQ(movies.getTotalAds(), 3);
     EXPECT_EQ(w.gridAds->cellText(9, 1), "3");
+}
+
+// The grid's rows are as tall as the window font of the machine makes them:
+// on a machine whose fonts draw taller the grid grows with them.
+TEST(frmMoviesAdsGrid, TheWholeGridShowsWithoutScrollingTotalsIncludedWhateverTheFontsHeight) {
+    struct UsualFontAfterwards {
+        const QFont usual = QApplication::font();
+        ~UsualFontAfterwards() { QApplication::setFont(usual); }
+    } fonts;
+    for (const double taller : {1.0, 1.2, 1.4}) {
+        QFont font = fonts.usual;
+        font.setPointSizeF(fonts.usual.pointSizeF() * taller);
+        QApplication::setFont(font);
+        {
+            WindowedGame g;
+            g.playInMode(2);
+            frmMovies& w = g.windows.movies();
+            QTabBar* bar = w.SSTab1->tabBar();
+            click(bar, Qt::LeftButton, bar->tabRect(3).center());
+            ui::Grid* grid = w.gridAds;
+            ASSERT_EQ(grid->Rows(), 10);
+            EXPECT_EQ(grid->cellText(9, 0), "Totals");
+            EXPECT_EQ(grid->verticalScrollBar()->maximum(), 0) << taller << ": nothing to scroll to";
+            const QRect view = grid->viewport()->rect();
+            for (int row = 0; row < grid->Rows(); ++row)
+                for (int col = 0; col < 4; ++col)
+                    EXPECT_TRUE(view.contains(grid->visualItemRect(grid->item(row, col))))
+                        << taller << ": " << row << " " << col;
+            EXPECT_TRUE(grid->parentWidget()->rect().contains(grid->geometry())) << taller << ": inside its tab";
+            EXPECT_FALSE(grid->geometry().intersects(w.Image1->geometry()));
+            WindowedGame::shot(w, QString("frmMovies-ads-font-%1").arg(taller));
+        }
+    }
+}
+
+// Where the text of a box begins on screen: 0 when its first character is in view.
+int firstCharacterInView(QLineEdit* box) {
+    box->grab();  // the box scrolls its text when it is drawn
+    return box->cursorPositionAt({1, box->height() / 2});
+}
+
+TEST_F(frmMoviesTest, AHugeTypedPriceShowsFromItsStartAfterEnterAndAfterLeaving) {
+    activate();
+    showTab(2);
+    QLineEdit* standard = w.txtTicketPrice[0];
+    for (bool enter : {true, false}) {
+        focusClick(standard);
+        QTest::keyClick(standard, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(standard, Qt::Key_Delete);
+        QTest::keyClicks(standard, "99999999999999999999999");
+        if (enter) QTest::keyClick(standard, Qt::Key_Return);
+        else focusClick(w.txtTicketPrice[1]);
+        g.windows.refresh();
+        EXPECT_EQ(movies.getTicketPrice(0), 1e23);
+        ASSERT_TRUE(standard->text().startsWith("$10000")) << standard->text().toStdString();
+        ASSERT_GT(standard->fontMetrics().horizontalAdvance(standard->text()), standard->width())
+            << "wider than its box";
+        EXPECT_EQ(firstCharacterInView(standard), 0) << (enter ? "after Enter" : "after leaving");
+    }
+    WindowedGame::shot(w, "frmMovies-prices-huge");
 }
 
 TEST_F(frmMoviesTest, TheOwnedFilmListHoldsTheClockWhileItHasTheFocus) {

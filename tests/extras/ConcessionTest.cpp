@@ -236,6 +236,31 @@ TEST_F(ConcessionTest, StockStopsAtTheSixteenBitLimitAndOnlyWhatFitsIsPaid) {
     EXPECT_EQ(money.getFunds(), 5000 - 767);
 }
 
+// The stock tab's monthly costs are what the next purchase charges: the
+// quantity less what the 16-bit stock cannot take, at the base cost.
+TEST_F(ConcessionTest, MonthlyCostShownIsWhatThePurchaseCharges) {
+    struct Case {
+        int16_t stock, quantity;
+        double cost;
+        const char* shown;
+        double charged;
+    };
+    for (const Case& c : {Case{450, 32767, 0.90, "$29,085.30", 29085.30}, Case{0, 32767, 0.90, "$29,490.30", 29490.30},
+                          Case{32000, 1000, 1, "$767", 767}, Case{32767, 500, 1, "$0", 0},
+                          Case{-5, 100, 1, "$100", 100}, Case{10, 40, 1.25, "$50", 50}}) {
+        for (int i = 1; i < 5; ++i) stand.setBuyQuant(static_cast<int16_t>(i), 0);
+        Concession& item = stand.item(0);
+        item.cost = c.cost;
+        item.stock = c.stock;
+        stand.setBuyQuant(0, c.quantity);
+        EXPECT_EQ(shown().stockRows[0].totalCost, c.shown) << c.stock << " + " << c.quantity;
+        EXPECT_EQ(shown().totalMonthlyCost, c.shown) << c.stock << " + " << c.quantity;
+        money.setFunds(100000);
+        stand.buyConcessions();
+        EXPECT_NEAR(100000 - money.getFunds(), c.charged, 1e-9) << c.stock << " + " << c.quantity;
+    }
+}
+
 TEST_F(ConcessionTest, NewDayClearsTheDayFiguresButNotTheTotals) {
     buyer({kBuys, kPasses, kPasses, kPasses, kPasses});
     sell(2);

@@ -2,10 +2,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTest>
+
+#include <set>
 
 #include "extras/frmArcade.h"
 #include "frame/Numbers.h"
@@ -288,6 +291,47 @@ TEST(frmArcadeTest, DetailsPanelRenamesRestylesAndPricesTheMachine) {
 
     click(w.label("lbcClose"), Qt::RightButton);
     EXPECT_FALSE(w.panel()->isVisible()) << "Close acts on any button";
+}
+
+// The columns and rows of the style strip, within its border, that the
+// slider's marker changes: the strip drawn with it and without it.
+struct MarkerSpan {
+    int columns = 0, rows = 0, height = 0;
+};
+MarkerSpan markerSpan(ArcadeWindow& w) {
+    QWidget* marker = w.control(w.window, "lnSlider");
+    const QRect inside = w.label("lblSliderTop")->geometry().adjusted(1, 1, -1, -1);
+    const QImage with = w.panel()->grab(inside).toImage();
+    marker->hide();
+    const QImage without = w.panel()->grab(inside).toImage();
+    marker->show();
+    std::set<int> columns, rows;
+    for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < with.width(); ++x)
+            if (with.pixel(x, y) != without.pixel(x, y)) {
+                columns.insert(x);
+                rows.insert(y);
+            }
+    return {static_cast<int>(columns.size()), static_cast<int>(rows.size()), with.height()};
+}
+
+TEST(frmArcadeTest, TheStyleMarkerIsPlainlyVisibleAtEveryPlaceOnTheStrip) {
+    ArcadeWindow w;
+    w.buyRow(1);
+    w.openDetails(1);
+    ASSERT_TRUE(w.panel()->isVisible());
+    QLabel* strip = w.label("lblSliderTop");
+    // From beyond the left end to beyond the right end, as the player drags it.
+    for (int x = -20; x <= strip->width() + 20; x += 10) {
+        press(strip, Qt::LeftButton, {x, 5});
+        moveTo(strip, {x, 5});
+        release(strip, Qt::LeftButton, {x, 5});
+        w.windows.refresh();
+        const MarkerSpan span = markerSpan(w);
+        EXPECT_GE(span.columns, 5) << "a knob, not a hairline, at x " << x;
+        EXPECT_EQ(span.rows, span.height) << "across the whole strip, at x " << x;
+        WindowedGame::shot(*w.panel(), QString("frmArcade-slider-%1").arg(x));
+    }
 }
 
 TEST(frmArcadeTest, BrokenMachineIsRepairedWithTheLeftButtonAndSoldWithAnyButton) {

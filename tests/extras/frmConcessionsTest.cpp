@@ -133,19 +133,70 @@ TEST(frmConcessionsTest, TypedPriceIsTakenOnEnterAndOnLeavingTheBox) {
     EXPECT_EQ(price->text(), "$4.25");
 }
 
+TEST(frmConcessionsTest, AHugeTypedPriceShowsFromItsStartAfterEnterAndAfterLeaving) {
+    ConcessionsWindow w;
+    QLineEdit* price = w.box("txtPrice", 0);
+    for (bool enter : {true, false}) {
+        w.focus(price);
+        price->selectAll();
+        QTest::keyClicks(price, "99999999999999999999999");
+        if (enter) QTest::keyClick(price, Qt::Key_Return);
+        else w.focus(w.box("txtPrice", 1));
+        w.windows.refresh();
+        EXPECT_EQ(w.stand.item(0).price, 1e23);
+        ASSERT_TRUE(price->text().startsWith("$100,000")) << price->text().toStdString();
+        ASSERT_GT(price->fontMetrics().horizontalAdvance(price->text()), price->width()) << "wider than its box";
+        price->grab();  // the box scrolls its text when it is drawn
+        EXPECT_EQ(price->cursorPositionAt({1, price->height() / 2}), 0) << (enter ? "after Enter" : "after leaving");
+    }
+    WindowedGame::shot(w.window, "frmConcessions-prices-huge");
+}
+
+// Hot dogs, $0.90 each, 450 in stock: a month of 32,767 would pass the
+// stock's limit, so the purchase buys 32,317 for $29,085.30, and that is the
+// figure the stock tab shows.
+TEST(frmConcessionsTest, StockTotalsShowWhatTheMonthsPurchaseCharges) {
+    ConcessionsWindow w;
+    Concession& hotDogs = w.stand.item(4);
+    hotDogs.stock = 450;
+    w.stand.buildTables();
+    w.windows.refresh();
+    w.showTab(1);
+    QLineEdit* quantity = w.box("txtBuyPerMonth", 4);
+    w.focus(quantity);
+    QTest::keyClicks(quantity, "32767");
+    QTest::keyClick(quantity, Qt::Key_Return);
+    w.windows.refresh();
+    ASSERT_EQ(hotDogs.buypermonth, 32767);
+    EXPECT_EQ(w.text("lblTotalCost(4)"), "$29,085.30");
+    // The other four cost $2,275 a month.
+    EXPECT_EQ(w.text("lblTotalTotalCost"), "$31,360.30");
+    WindowedGame::shot(w.window, "frmConcessions-stock-limit");
+
+    Finances& money = w.game.finances();
+    money.setFunds(100000);
+    const double spent = money.depconcessions;
+    w.stand.buyConcessions();
+    w.windows.refresh();
+    EXPECT_EQ(hotDogs.stock, 32767);
+    EXPECT_NEAR(money.depconcessions - spent, 31360.30, 1e-6) << "charged what the tab showed";
+    EXPECT_EQ(w.text("lblTotalCost(4)"), "$0") << "a full stock buys nothing more";
+}
+
 TEST(frmConcessionsTest, MonthlyQuantityIsAWholeNumberHeldToSixteenBits) {
     ConcessionsWindow w;
     w.showTab(1);
     QLineEdit* quantity = w.box("txtBuyPerMonth", 1);
     w.focus(quantity);
     EXPECT_EQ(quantity->selectedText(), "1300") << "the whole text is selected on entering the box";
+    // With 1,300 in stock a month of 32,767 buys only the 31,467 that fit.
     struct Typed {
         const char* text;
         int16_t quantity;
         const char* monthlyCost;
     };
     for (const Typed& c : {Typed{"2.5", 2, "$0.70"}, Typed{"3.5", 4, "$1.40"}, Typed{"12 crates", 12, "$4.20"},
-                           Typed{"-40", 0, "$0"}, Typed{"123456", 32767, "$11,468.45"}, Typed{"", 0, "$0"}}) {
+                           Typed{"-40", 0, "$0"}, Typed{"123456", 32767, "$11,013.45"}, Typed{"", 0, "$0"}}) {
         quantity->selectAll();
         QTest::keyClick(quantity, Qt::Key_Delete);
         QTest::keyClicks(quantity, c.text);

@@ -173,6 +173,49 @@ TEST_F(SavedGameTest, FirstSaveAsksForAFileLaterSavesDoNot) {
     EXPECT_EQ(f.dialogs.saveDialogs, 2);
 }
 
+// The dialogs start in the player's saved-games folder the first time, made
+// then, and afterwards wherever the player last chose a file, also in a new
+// session; a remembered folder that is gone sends them back to the first one.
+TEST_F(SavedGameTest, FileDialogsStartInTheSavedGamesFolderThenInTheFolderLastUsed) {
+    f.program.data = folder.path() / "data home" / "vistane";
+    const std::string saves = (f.program.data / "saves").string();
+    ASSERT_FALSE(std::filesystem::exists(saves));
+
+    saved.loadGame("");  // cancelled
+    ASSERT_EQ(f.dialogs.dialogFolders.size(), 1u);
+    EXPECT_EQ(f.dialogs.dialogFolders[0], saves);
+    EXPECT_TRUE(std::filesystem::is_directory(saves)) << "made when first needed";
+
+    const std::filesystem::path elsewhere = folder.path() / "elsewhere";
+    std::filesystem::create_directories(elsewhere);
+    f.dialogs.savePaths = {(elsewhere / "mine.zvq").string()};
+    ASSERT_TRUE(saved.saveGame());
+    EXPECT_EQ(f.dialogs.dialogFolders[1], saves);
+    EXPECT_EQ(f.settings.read("vistane", "files", "lastFolder", ""), elsewhere.string()) << "kept with the settings";
+
+    saved.currentFile.clear();  // "Save As..."
+    EXPECT_FALSE(saved.saveGame());
+    saved.loadGame("");
+    GameFixture next;  // the next session reads the same settings
+    next.settings.values = f.settings.values;
+    next.game.savedGame().loadGame("");
+    std::filesystem::remove_all(elsewhere);
+    saved.loadGame("");
+    EXPECT_EQ(f.dialogs.dialogFolders,
+              (std::vector<std::string>{saves, saves, elsewhere.string(), elsewhere.string(), saves}));
+    EXPECT_EQ(next.dialogs.dialogFolders, std::vector<std::string>{elsewhere.string()});
+}
+
+// As the command line's saved game is loaded at start-up.
+TEST_F(SavedGameTest, AGivenPathIsTakenAsItIsAndNotRemembered) {
+    f.program.data = folder.path() / "vistane";
+    const auto path = folder.write("given.zvq", "<version>\r\nprogramVersion=2.0.1\r\n</version>\r\n");
+    saved.loadGame(path.string());
+    EXPECT_EQ(saved.currentFile, path.string());
+    EXPECT_EQ(f.settings.read("vistane", "files", "lastFolder", "none"), "none");
+    EXPECT_TRUE(f.dialogs.dialogFolders.empty());
+}
+
 TEST_F(SavedGameTest, FailedSaveKeepsThePreviousFileAndReportsFailure) {
     const std::string path = folder.file("precious.zvq").string();
     saved.currentFile = path;

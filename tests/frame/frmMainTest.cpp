@@ -1,12 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFontMetrics>
+#include <QScreen>
 
 #include "frame/frmLog.h"
 #include "frame/frmMain.h"
+#include "goals/Tutor.h"
 #include "support/UiFakes.h"
 #include "support/WindowedGame.h"
+#include "ui/Figure.h"
+#include "ui/HelpViewer.h"
+#include "ui/OnScreen.h"
 #include "ui/Twips.h"
 #include "ui/WidgetTesting.h"
 
@@ -149,9 +156,80 @@ TEST(frmMainWindowedTest, WhereverTheMainWindowFirstAppearsTheModeWindowShownBef
     EXPECT_EQ(building.geometry(), docked());
 }
 
-// Fits whole: the label's text is no wider than the room inside it.
+// The game played from "Play !", on the 1280 x 1024 screen the windows are laid out for.
+struct PlayedOnScreen : WindowedGame {
+    frmMain& main = windows.main();
+    QRect area;
+
+    PlayedOnScreen() {
+        start();
+        click(control(windows.loader(), "lbcStart"));
+        windows.refresh();
+        area = main.screen()->availableGeometry();
+        EXPECT_EQ(area.size(), QSize(1280, 1024));
+    }
+};
+
+TEST(frmMainWindowedTest, TheMainWindowOpensWhereItAndEveryDockedWindowFitTheScreenAlsoExpanded) {
+    PlayedOnScreen g;
+    const QRect opened = g.main.frameGeometry();
+    g.game.mainWindow().expand("true");
+    int lowest = 0;
+    for (int mode = 0; mode < 8; ++mode) {
+        click(g.main.lbcMode[static_cast<std::size_t>(mode)]);
+        const ui::ModeWindow& window = g.windows.modeWindow(mode);
+        EXPECT_EQ(window.pos(), QPoint(g.main.x(), g.main.y() + g.main.height())) << mode << ": docked";
+        EXPECT_TRUE(g.area.contains(window.frameGeometry())) << mode;
+        lowest = std::max(lowest, window.frameGeometry().bottom());
+    }
+    EXPECT_TRUE(g.area.contains(g.main.frameGeometry()));
+    WindowedGame::screenShot("screen-main-expanded");
+    // The main window with the tallest docked window stands in the middle.
+    EXPECT_NEAR(opened.left() - g.area.left(), g.area.right() - opened.right(), 1);
+    EXPECT_NEAR(opened.top() - g.area.top(), g.area.bottom() - lowest, 1);
+}
+
+// A window the main window opens stands over it, moved only as far as the
+// screen's edge needs.
+TEST(frmMainWindowedTest, TheHelpWindowOpensOverTheMainWindowInsideTheScreen) {
+    // The main window's place as a share of the room the screen leaves it.
+    for (const auto& [where, share] : {std::pair{"in the middle", QPointF(0.5, 0.5)},
+                                       std::pair{"at the bottom right", QPointF(1, 1)},
+                                       std::pair{"at the top left", QPointF(0, 0)}}) {
+        PlayedOnScreen g;
+        const QSize room = g.area.size() - g.main.frameGeometry().size();
+        g.main.move(g.area.topLeft() + QPoint(room.width() * share.x(), room.height() * share.y()));
+        click(g.main.lbcMenu[1]);  // "Help"
+        auto* help = g.main.findChild<ui::HelpViewer*>();
+        ASSERT_NE(help, nullptr) << where;
+        ASSERT_TRUE(help->isVisible()) << where;
+        const QRect frame = help->frameGeometry();
+        EXPECT_TRUE(g.area.contains(frame)) << where;
+        QRect over = frame;
+        over.moveCenter(g.main.frameGeometry().center());
+        EXPECT_EQ(frame, ui::insideArea(over, g.area)) << where;
+        WindowedGame::screenShot(QString("screen-help-") + where);
+    }
+}
+
+TEST(frmMainWindowedTest, TheSettingsLogAndAdvisorWindowsOpenInsideTheScreen) {
+    PlayedOnScreen g;
+    g.main.move(g.area.bottomRight() - QPoint(g.main.width(), g.main.height()));
+    click(g.main.lbcMenu[3]);  // "Settings"
+    doubleClick(g.main.txtLog->viewport());
+    g.game.tutor().startTutor();
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible()) continue;
+        EXPECT_TRUE(g.area.contains(window->frameGeometry())) << window->windowTitle().toStdString();
+    }
+    WindowedGame::screenShot("screen-settings-log-advisor");
+}
+
+// Fits whole: the text is no wider than the room inside the label, in the
+// font the label draws it in.
 bool whole(const QLabel* label, const QString& text) {
-    return label->fontMetrics().horizontalAdvance(text) <= label->contentsRect().width();
+    const QFontMetrics metrics(ui::isFigure(*label) ? ui::shownFigureFont(*label) : label->font());
+    return metrics.horizontalAdvance(text) <= label->contentsRect().width();
 }
 
 TEST(frmMainWindowedTest, EveryMoneyFigureAndCaptionOfTheSummaryShowsWhole) {
@@ -176,16 +254,16 @@ TEST(frmMainWindowedTest, EveryMoneyFigureAndCaptionOfTheSummaryShowsWhole) {
             }
         }
         EXPECT_EQ(main.lblMyFunds->text(), "$138,379.20");
-        for (int row : {0, 1, 2, 6}) {
-            QLabel* caption = main.lblSummary[static_cast<std::size_t>(row)];
+        for (QLabel* caption : main.lblSummary)
             EXPECT_TRUE(whole(caption, caption->text().trimmed())) << caption->text().toStdString();
-        }
     }
 
     for (QLabel* button : main.lbcMode) {
         EXPECT_TRUE(whole(button, button->text())) << button->text().toStdString();
         EXPECT_LE(button->geometry().right(), main.frameModes->contentsRect().right()) << button->text().toStdString();
     }
+    // The caption stands under the frame's title however tall the title's
+    // font makes it, the bar under the caption, the day strip under the bar.
     QLabel* rating = nullptr;
     for (QLabel* label : main.frameSummary->findChildren<QLabel*>())
         if (label->text() == "Theater Rating") rating = label;
@@ -193,6 +271,41 @@ TEST(frmMainWindowedTest, EveryMoneyFigureAndCaptionOfTheSummaryShowsWhole) {
     EXPECT_GE(rating->y(), main.frameSummary->contentsRect().top()) << "inside the frame, below its border";
     EXPECT_TRUE(whole(rating, rating->text()));
     EXPECT_GE(main.lblRatingBack->y(), rating->geometry().bottom());
+    EXPECT_GE(rating->height(), rating->fontMetrics().height());
+    EXPECT_LT(main.lblRatingBack->geometry().bottom(), main.lblDay[0]->y());
+}
+
+// Running totals since the game began grow large with time: the expanded
+// summary shows them in thousands, whole and in the usual size, apart from
+// the captions beside them.
+TEST(frmMainWindowedTest, TheDepartmentTotalsShowTheirThousandsWholeInTheUsualSize) {
+    WindowedGame g;
+    g.start();
+    frmMain& main = g.windows.main();
+    g.game.mainWindow().expand("true");
+    Finances& money = g.game.finances();
+    for (const double amount : {1383790.0, 99999994.99}) {
+        for (double* total : {&money.incdepmovie, &money.incdeparcade, &money.incdepconcessions, &money.deppromo,
+                              &money.deplabor, &money.depmovie, &money.deparcade, &money.depconcessions,
+                              &money.deploan})
+            *total = amount;
+        money.updateLabels();
+        g.windows.refresh();
+        for (QLabel* label : {main.lblTicketSales, main.lblArcadeSales, main.lblConcessionSales, main.lblDepPromo,
+                              main.lblDepLabor, main.lblDepMovie, main.lblDepArcades, main.lblDepConcessions,
+                              main.lblDepLoan}) {
+            const std::string what = label->objectName().toStdString() + " " + label->text().toStdString();
+            EXPECT_EQ(label->text().back(), 'k') << what;
+            const QFont shown = ui::shownFigureFont(*label);
+            EXPECT_EQ(shown, ui::figureFont(label->font())) << what;
+            EXPECT_LE(QFontMetrics(shown).horizontalAdvance(label->text()), label->contentsRect().width()) << what;
+            for (QLabel* caption : main.lblSummary)
+                EXPECT_FALSE(caption->geometry().intersects(label->geometry()))
+                    << what << " on " << caption->text().toStdString();
+        }
+    }
+    EXPECT_EQ(main.lblDepLoan->text(), "$99,999.99k");
+    WindowedGame::shot(main, "frmMain-expanded");
 }
 
 TEST_F(frmMainTest, HidingByTheHeaderAndShowingByTheModeButton) {

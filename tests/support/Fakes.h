@@ -58,9 +58,13 @@ public:
         prompts.push_back(prompt);
         return pop(inputs);
     }
-    std::optional<std::string> openFile() override { return pop(openPaths); }
-    std::optional<std::string> saveFile() override {
+    std::optional<std::string> openFile(const std::string& folder) override {
+        dialogFolders.push_back(folder);
+        return pop(openPaths);
+    }
+    std::optional<std::string> saveFile(const std::string& folder) override {
         ++saveDialogs;
+        dialogFolders.push_back(folder);
         return pop(savePaths);
     }
     void showScreen(Screen screen) override {
@@ -75,6 +79,8 @@ public:
     std::vector<std::string> questions, told, titles, prompts;
     std::vector<Screen> screens;
     int saveDialogs = 0;
+    // The folder each open or save dialog started in.
+    std::vector<std::string> dialogFolders;
 
 private:
     Answer answer(const std::string& text, Answer fallback) {
@@ -98,9 +104,12 @@ public:
     void end() override { ++ends; }
     void restart() override { ++restarts; }
     std::filesystem::path folder() const override { return folder_; }
+    std::filesystem::path dataFolder() const override { return data; }
     bool ended() const override { return ends > 0 || restarts > 0; }
     int ends = 0;
     int restarts = 0;
+    // None unless a test gives one: the dialogs then start where they like.
+    std::filesystem::path data;
 
 private:
     std::filesystem::path folder_;

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
+#include <QScreen>
 #include <QWidget>
 
 #include <algorithm>
@@ -69,6 +71,17 @@ struct WindowedGame : UiGameFixture {
         if (!folder || !*folder) return;
         QDir().mkpath(folder);
         window.grab().save(QDir(folder).filePath(name + ".png"));
+    }
+
+    // The same for the whole screen, to see where the windows stand (under
+    // Xvfb; the offscreen platform has no picture of its screen).
+    static void screenShot(const QString& name) {
+        const char* folder = std::getenv("KESTRAVA_SHOTS");
+        if (!folder || !*folder) return;
+        QApplication::processEvents();
+        QDir().mkpath(folder);
+        if (QScreen* screen = QGuiApplication::primaryScreen())
+            screen->grabWindow(0).save(QDir(folder).filePath(name + ".png"));
     }
 
     // A control of a window by its name; a test failure when there is none.

@@ -34,6 +34,18 @@ TEST(GridTest, RebuildWithHeaderAndTabSeparatedRows) {
     EXPECT_EQ(grid.FixedRows(), 0) << "no rows, no fixed rows";
 }
 
+// Figures take the figure font, so their points stay plain; words keep the
+// grid's own font.
+TEST(GridTest, CellsThatHoldFiguresShowThemInTheFigureFont) {
+    QWidget window;
+    window.setFont(ui::comicFont(8));
+    ui::Grid grid(7, &window);
+    grid.AddItem("Moon Over Harbor\t$1,250.50\t$7.25/hr\t-$3\t57 %\t$1.5k\t2-Usher");
+    const QFont figure = ui::figureFont(grid.font());
+    for (int col = 1; col <= 5; ++col) EXPECT_EQ(grid.item(0, col)->font(), figure) << grid.cellText(0, col).toStdString();
+    for (int col : {0, 6}) EXPECT_FALSE(grid.item(0, col)->data(Qt::FontRole).isValid()) << "the grid's font";
+}
+
 TEST(GridTest, RowsAddedLaterTakeTheStyleOfTheirPlace) {
     ui::Grid grid(2, nullptr);
     grid.AddItem("Head\tEr");

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include "ui/QtDialogs.h"
@@ -59,7 +60,7 @@ TEST(QtDialogsTest, FileDialogsOfferSavedGamesAndAllFiles) {
         filters = dialog->nameFilters();
         dialog->reject();
     });
-    EXPECT_EQ(dialogs.openFile(), std::nullopt) << "cancelled";
+    EXPECT_EQ(dialogs.openFile(""), std::nullopt) << "cancelled";
     ASSERT_EQ(filters.size(), 2);
     EXPECT_TRUE(filters[0].startsWith("Vistane saved games (*.ZVQ"));
     EXPECT_EQ(filters[1], "All File (*)");
@@ -73,14 +74,29 @@ TEST(QtDialogsTest, ASavedGameNamedWithoutAnExtensionGetsItsOwn) {
         QStringList filters;
         whenShown<QFileDialog>([&, typed = typed](QFileDialog* dialog) {
             filters = dialog->nameFilters();
-            dialog->setDirectory(folder);
             dialog->selectFile(typed);
             QMetaObject::invokeMethod(dialog, "accept");
         });
-        const auto path = dialogs.saveFile();
+        const auto path = dialogs.saveFile(folder.toStdString());
         ASSERT_TRUE(path) << typed;
         EXPECT_EQ(QFileInfo(QString::fromStdString(*path)).fileName().toStdString(), saved) << typed;
         EXPECT_EQ(filters.size(), 2);
+    }
+}
+
+TEST(QtDialogsTest, FileDialogsStartInTheFolderGiven) {
+    ui::QtDialogs dialogs;
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    for (const bool save : {false, true}) {
+        QString shown;
+        whenShown<QFileDialog>([&](QFileDialog* dialog) {
+            shown = dialog->directory().absolutePath();
+            dialog->reject();
+        });
+        if (save) dialogs.saveFile(folder.path().toStdString());
+        else dialogs.openFile(folder.path().toStdString());
+        EXPECT_EQ(shown, QDir(folder.path()).absolutePath()) << (save ? "save" : "open");
     }
 }
 

@@ -13,6 +13,10 @@ namespace {
 class QtEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
+        // The windows are laid out for a 1280 x 1024 screen, which the
+        // offscreen platform is told to have.
+        if (qgetenv("QT_QPA_PLATFORM") == "offscreen")
+            qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" KESTRAVA_TEST_DIR "/support/screen-1280x1024.json");
         app_ = std::make_unique<QApplication>(argc_, argv_);
         QApplication::setQuitOnLastWindowClosed(false);
         kestrava::ui::installFonts();  // the windows look as they do in the game
