@@ -1,6 +1,6 @@
 #include "boxoffice/Demand.h"
 
-#include "boxoffice/Arith16.h"
+#include "frame/Arith16.h"
 #include "frame/TuningTable.h"
 
 namespace kestrava {
@@ -13,8 +13,8 @@ double getDemand(const TuningValues& t, const DemandInputs& in) {
     d = d + in.rating * t.demandrating;
     if (in.sameFilmSlots > 0) {
         // One cut, taken from the demand before any cut, once per other slot.
-        const int16_t cut = boxoffice::floor16(t.demanddupe * d / 100);
-        d = d - boxoffice::mul16(in.sameFilmSlots, cut);
+        const int16_t cut = numbers::floor16(t.demanddupe * d / 100);
+        d = d - numbers::mul16(in.sameFilmSlots, cut);
     }
     // At a price that leaves no demand at all nobody comes; otherwise a
     // showing draws at least one in a hundred.

@@ -1,13 +1,12 @@
 #include "boxoffice/Movie.h"
 
-#include "boxoffice/Arith16.h"
-#include "boxoffice/SectionLines.h"
+#include "frame/Arith16.h"
 #include "frame/Game.h"
 #include "frame/SavedGameIO.h"
 
 namespace kestrava {
 
-using boxoffice::floor16;
+using numbers::floor16;
 
 void Movie::initalize(int16_t number, const std::string& name) {
     num = number;
@@ -31,7 +30,7 @@ void Movie::updatePrice() {
         price = t.moviemaxprice;
         return;
     }
-    const int16_t hundredfold = boxoffice::mul16(pop, 100);
+    const int16_t hundredfold = numbers::mul16(pop, 100);
     const double steps = std::floor(static_cast<double>(hundredfold) / t.moviemaxpop);
     price = t.moviemaxprice * steps / 100;
     if (price > t.moviemaxprice) price = t.moviemaxprice;
@@ -59,7 +58,7 @@ bool Movie::dropPopularity() {
     }
     if (!isDropDay()) return false;
     const int16_t loss = floor16(game_.tuning().moviepopdrop * game_.random().next() + 1);
-    pop = boxoffice::sub16(pop, loss);
+    pop = numbers::sub16(pop, loss);
     if (pop < 1) pop = 1;
     updateResalePrice();
     return true;
@@ -77,7 +76,7 @@ void Movie::sellTickets(double showingIncome, int16_t tickets) {
     sold += tickets;
     income += showingIncome;
     todaysIncome += showingIncome;
-    todaysTickets = boxoffice::add16(todaysTickets, tickets);
+    todaysTickets = numbers::add16(todaysTickets, tickets);
     profit = income - firstPrice;
 }
 
@@ -100,7 +99,6 @@ void Movie::saveSelf(LineWriter& out, const std::string& kind) const {
 }
 
 void Movie::loadSelf(LineReader& in) {
-    using boxoffice::int16Field;
     readLowerCaseKeyValues(in, [this](const std::string& key, const std::string& value) {
         const double number = numbers::leadingNumber(value);
         if (key == "num") num = int16Field(value);
@@ -114,7 +112,7 @@ void Movie::loadSelf(LineReader& in) {
         else if (key == "price") price = number;
         else if (key == "firstprice") firstPrice = number;
         else if (key == "title") title = value;
-        else if (key == "running") running = boxoffice::flagField(value);
+        else if (key == "running") running = flagField(value);
     });
 }
 

@@ -3,25 +3,21 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <system_error>
 #include <unordered_set>
 
-#include "boxoffice/Arith16.h"
 #include "boxoffice/Demand.h"
-#include "boxoffice/SectionLines.h"
+#include "frame/Arith16.h"
+#include "frame/ContentFile.h"
 #include "frame/Game.h"
 #include "frame/SavedGameIO.h"
 
 namespace kestrava {
 
-using boxoffice::floor16;
+using numbers::digitsOf;
+using numbers::floor16;
 using numbers::formatMoney;
 
 namespace {
-
-// A number as the window shows it: its digits and point only.
-std::string digits(double value) { return numbers::digitsOnly(numbers::plain(value)); }
 
 // "$#.00": money as the screen rounds it, without grouping, always with
 // cents, and no digit before the point below one dollar. All digits, never
@@ -63,28 +59,21 @@ void MovieManager::init() {
 
 void MovieManager::loadMovieDatabase() {
     const auto path = game_.program().folder() / "movies.lst";
-    std::error_code ignored;
-    std::ifstream file;
-    if (!std::filesystem::is_directory(path, ignored)) file.open(path, std::ios::binary);
-    if (!file.is_open()) {
+    const auto lines = readContentLines(path);
+    if (!lines) {
         game_.dialogs().tell("The film list \"" + path.string() +
                              "\" could not be opened. The program will end.");
         game_.program().end();
         return;
     }
-    std::string line;
-    while (std::getline(file, line)) {
+    for (const std::string& line : *lines) {
         if (databaseCount == INT16_MAX) {
             game_.dialogs().tell("The film list \"" + path.string() + "\" holds more than " +
                                  std::to_string(INT16_MAX) + " films; the rest were not read.");
             return;
         }
-        if (!line.empty() && line.back() == '\r') line.pop_back();
         addCatalogueFilm(line);
     }
-    if (file.bad())
-        game_.dialogs().tell("The film list \"" + path.string() + "\" could not be read to its end; " +
-                             std::to_string(databaseCount) + " films were read.");
 }
 
 void MovieManager::addCatalogueFilm(const std::string& title) {
@@ -281,7 +270,7 @@ double MovieManager::getTicketPrice(int16_t kind) const {
 
 int16_t MovieManager::getTotalAds() const {
     int16_t total = 0;
-    for (int s = 1; s <= lastSlot(); ++s) total = boxoffice::add16(total, showtimes[s].getAds());
+    for (int s = 1; s <= lastSlot(); ++s) total = numbers::add16(total, showtimes[s].getAds());
     return total;
 }
 
@@ -291,7 +280,7 @@ void MovieManager::setAds(int16_t slot, int16_t n) {
     if (n < 0) n = 0;
     int16_t total = n;
     for (int s = 1; s <= lastSlot(); ++s)
-        if (s != slot) total = boxoffice::add16(total, showtimes[s].getAds());
+        if (s != slot) total = numbers::add16(total, showtimes[s].getAds());
     if (total > game_.tuning().showtimeadsmaxtotal) {
         game_.log().logMessage(
             "You are not allowed to show any more ads than you already are in your theater!", 0);
@@ -309,7 +298,7 @@ void MovieManager::setAdsInput(int16_t row) {
     const auto answer =
         game_.dialogs().input("How many ads should be run before the movie on this showtime?");
     if (!answer || answer->empty()) return;
-    setAds(row, numbers::saturateInt16(std::floor(numbers::leadingNumber(*answer))));
+    setAds(row, floor16(numbers::leadingNumber(*answer)));
 }
 
 // ---- the film day ----
@@ -353,7 +342,7 @@ void MovieManager::updateBuyGrid() {
         rows.push_back({"Movie Title", "Popularity", "Price"});
         for (int i = 1; i <= buyCount; ++i) {
             const Movie& film = *buyMovies[i];
-            rows.push_back({film.getMyTitle(), digits(film.getMyPopularity()), formatMoney(film.getMyPrice())});
+            rows.push_back({film.getMyTitle(), digitsOf(film.getMyPopularity()), formatMoney(film.getMyPrice())});
         }
     }
     game_.moviesView->updateBuyGrid(rows);
@@ -403,13 +392,13 @@ void MovieManager::updateShowtimeChart() {
             rows.push_back(clearedRow());
             continue;
         }
-        rows.push_back({film->getMyTitle(), digits(st.getAds()), digits(st.getTodaysTicketSales()),
-                        formatMoney(st.getTodaysIncome()), digits(film->getMyDays()),
-                        digits(st.getMoviePopularity())});
+        rows.push_back({film->getMyTitle(), digitsOf(st.getAds()), digitsOf(st.getTodaysTicketSales()),
+                        formatMoney(st.getTodaysIncome()), digitsOf(film->getMyDays()),
+                        digitsOf(st.getMoviePopularity())});
         sold += st.getTodaysTicketSales();
         income += st.getTodaysIncome();
     }
-    game_.moviesView->updateShowtimeChart(rows, digits(sold), numbers::formatMoneyK(income));
+    game_.moviesView->updateShowtimeChart(rows, digitsOf(sold), numbers::formatMoneyK(income));
 }
 
 void MovieManager::updateAdsGrid() {
@@ -420,14 +409,14 @@ void MovieManager::updateAdsGrid() {
     for (int s = 1; s <= 8; ++s) {
         const showtime& st = showtimes[s];
         const double slotIncome = st.getAds() * t.showtimeadincome;
-        const int16_t slotLoss = boxoffice::mul16(st.getAds(), t.showtimeadpop);
-        rows.push_back({st.getName(), digits(st.getAds()), formatMoney(slotIncome), digits(slotLoss)});
-        game_.moviesView->setAdsLabel(s, digits(st.getAds()));
+        const int16_t slotLoss = numbers::mul16(st.getAds(), t.showtimeadpop);
+        rows.push_back({st.getName(), digitsOf(st.getAds()), formatMoney(slotIncome), digitsOf(slotLoss)});
+        game_.moviesView->setAdsLabel(s, digitsOf(st.getAds()));
         ads += st.getAds();
         income += slotIncome;
         loss += slotLoss;
     }
-    rows.push_back({"Totals", digits(ads), formatMoney(income), digits(loss)});
+    rows.push_back({"Totals", digitsOf(ads), formatMoney(income), digitsOf(loss)});
     game_.moviesView->updateAdsGrid(rows);
 }
 
@@ -528,7 +517,7 @@ void MovieManager::loadShowtimes(LineReader& in) {
         const std::string line = numbers::toLower(in.readLine());
         if (line == "</showtimes>") break;
         if (line.compare(0, kOpening.size(), kOpening) != 0) continue;
-        const int16_t n = numbers::toInt16Rounded(numbers::leadingNumber(line.substr(kOpening.size())));
+        const int16_t n = int16Field(std::string_view(line).substr(kOpening.size()));
         if (n < 0 || n > 8) throw LoadError("showtime number outside the table");
         // A slot that was never set up writes 0 as its number; its block
         // belongs to the slot after the one before, when that slot is not set

@@ -1,14 +1,13 @@
 #include "boxoffice/promoManager.h"
 
-#include "boxoffice/Arith16.h"
-#include "boxoffice/SectionLines.h"
+#include "frame/Arith16.h"
 #include "frame/Game.h"
 #include "frame/SavedGameIO.h"
 
 namespace kestrava {
 
-using boxoffice::add16;
-using boxoffice::mul16;
+using numbers::add16;
+using numbers::mul16;
 
 // Read from the tuning table each time, so a reload takes effect at once.
 int16_t promoManager::points(int16_t i) const { return game_.tuning().promo[i]; }
@@ -88,8 +87,8 @@ void promoManager::updateGrid() {
         const int16_t pts = mul16(running[i], points(i));
         const double daily = running[i] * cost[i];
         if (pts > 0)
-            rows.push_back(promoNames[i] + "\t" + numbers::digitsOnly(std::to_string(pts)) + "\t" +
-                           numbers::digitsOnly(std::to_string(running[i])) + "\t" +
+            rows.push_back(promoNames[i] + "\t" + numbers::digitsOf(pts) + "\t" +
+                           numbers::digitsOf(running[i]) + "\t" +
                            numbers::formatMoneyK(daily));
     }
     view.updateGrid(rows, rows.size() >= 2);
@@ -110,7 +109,7 @@ void promoManager::loadSelf(LineReader& in) {
     readLowerCaseKeyValues(in, [this](const std::string& key, const std::string& value) {
         for (int n = 0; n <= 4; ++n) {
             const std::string index = numbers::leadingBlank(n);
-            if (key == "running" + index) running[n] = boxoffice::int16Field(value);
+            if (key == "running" + index) running[n] = int16Field(value);
             else if (key == "cost" + index) cost[n] = numbers::leadingNumber(value);
         }
     });

@@ -3,15 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "boxoffice/Arith16.h"
-#include "boxoffice/SectionLines.h"
+#include "frame/Arith16.h"
 #include "frame/Game.h"
 #include "frame/SavedGameIO.h"
 
 namespace kestrava {
 
-using boxoffice::floor16;
-using boxoffice::nearest16;
+using numbers::floor16;
+using numbers::saturateInt16;
 
 namespace {
 
@@ -35,23 +34,23 @@ int16_t ratingManager::getAdsFactor(const TuningValues& t, const RatingInputs& i
 }
 
 int16_t ratingManager::getGamePopsFactor(const TuningValues& t, const RatingInputs& in) {
-    const int16_t p = nearest16(pct(t.arcadepopmin, t.arcadepopmax, in.arcadePopularity));
-    return nearest16(weighted(t.ratinggamepops, p));
+    const int16_t p = saturateInt16(pct(t.arcadepopmin, t.arcadepopmax, in.arcadePopularity));
+    return saturateInt16(weighted(t.ratinggamepops, p));
 }
 
 int16_t ratingManager::getGameNumsFactor(const TuningValues& t, const RatingInputs& in) {
-    const int16_t p = nearest16(pct(0, t.arcademax, in.arcadeMachines));
-    return nearest16(weighted(t.ratinggamenums, p));
+    const int16_t p = saturateInt16(pct(0, t.arcademax, in.arcadeMachines));
+    return saturateInt16(weighted(t.ratinggamenums, p));
 }
 
 int16_t ratingManager::getConcessionsFactor(const TuningValues& t, const RatingInputs& in) {
-    return nearest16(weighted(t.ratingconcessions, in.concessionQuality));
+    return saturateInt16(weighted(t.ratingconcessions, in.concessionQuality));
 }
 
 int16_t ratingManager::getAngerFactor(const TuningValues& t, const RatingInputs& in) {
     if (in.averageAnger == -1) return 0;
-    const int16_t p = nearest16(pct(0, t.empangryquit, in.averageAnger));
-    return nearest16(weighted(t.ratinganger, boxoffice::sub16(100, p)));
+    const int16_t p = saturateInt16(pct(0, t.empangryquit, in.averageAnger));
+    return saturateInt16(weighted(t.ratinganger, numbers::sub16(100, p)));
 }
 
 // Whole dollars above the minimum wage, 5 points of percentage each. The
@@ -59,25 +58,25 @@ int16_t ratingManager::getAngerFactor(const TuningValues& t, const RatingInputs&
 // able to pay, never gives more than the term's weight.
 int16_t ratingManager::getPayFactor(const TuningValues& t, const RatingInputs& in) {
     const double d = std::floor(in.averageWage - in.minWage);
-    return nearest16(weighted(t.ratingpay, std::min(pct(0, 20, d), 100.0)));
+    return saturateInt16(weighted(t.ratingpay, std::min(pct(0, 20, d), 100.0)));
 }
 
 int16_t ratingManager::getAmbitionFactor(const TuningValues& t, const RatingInputs& in) {
-    const int16_t p = nearest16(pct(0, 10, in.averageAmbition));
-    return nearest16(weighted(t.ratingambition, p));
+    const int16_t p = saturateInt16(pct(0, 10, in.averageAmbition));
+    return saturateInt16(weighted(t.ratingambition, p));
 }
 
 int16_t ratingManager::getPromoFactor(const TuningValues& t, const RatingInputs& in) {
-    const int16_t p = nearest16(pct(0, t.promomax, in.promoLevel));
-    return nearest16(weighted(t.ratingpromo, p));
+    const int16_t p = saturateInt16(pct(0, t.promomax, in.promoLevel));
+    return saturateInt16(weighted(t.ratingpromo, p));
 }
 
 int16_t ratingManager::getRandomFactor(const TuningValues& t, const RatingInputs& in) {
-    return nearest16(weighted(t.ratingrnd, in.randomRoll));
+    return saturateInt16(weighted(t.ratingrnd, in.randomRoll));
 }
 
 int16_t ratingManager::getBuildingFactor(const TuningValues& t, const RatingInputs& in) {
-    return nearest16(weighted(t.ratingcurrent, in.buildingCondition));
+    return saturateInt16(weighted(t.ratingcurrent, in.buildingCondition));
 }
 
 int16_t ratingManager::calcRating(const TuningValues& t, const RatingInputs& in) {
@@ -87,7 +86,7 @@ int16_t ratingManager::calcRating(const TuningValues& t, const RatingInputs& in)
         getPromoFactor,   getRandomFactor, getBuildingFactor,
     };
     int16_t sum = 0;
-    for (const auto term : terms) sum = boxoffice::add16(sum, term(t, in));
+    for (const auto term : terms) sum = numbers::add16(sum, term(t, in));
     if (sum < 1) return 1;
     if (sum > 100) return 100;
     return sum;
@@ -123,7 +122,7 @@ void ratingManager::init() {
 
 void ratingManager::nextDay() {
     currentRating = calcRating();
-    currentAverage = floor16(boxoffice::add16(currentAverage, currentRating) / 2.0);
+    currentAverage = floor16(numbers::add16(currentAverage, currentRating) / 2.0);
     updateRatingBar();
 }
 
@@ -150,10 +149,10 @@ void ratingManager::resetHistoryBars() {
 
 // Every bar ends at the bottom of its column.
 void ratingManager::drawHistoryBar(int16_t i, const std::string& text) {
-    const int16_t v = text.empty() ? currentRating : nearest16(numbers::leadingNumber(text));
+    const int16_t v = text.empty() ? currentRating : saturateInt16(numbers::leadingNumber(text));
     const int16_t top = floor16((100 - v) * 7.2 + RatingView::kHistoryTop);
     const int16_t height =
-        nearest16(RatingView::kHistoryHeight - (top - RatingView::kHistoryTop));
+        saturateInt16(RatingView::kHistoryHeight - (top - RatingView::kHistoryTop));
     game_.ratingView->drawHistoryBar(i, top, height, std::to_string(v) + "%");
     if (i <= game_.calendar().getCurrentMonth())
         game_.ratingView->colorHistoryBar(i, RatingView::kHistoryDoneColour);
@@ -177,10 +176,10 @@ void ratingManager::saveSelf(LineWriter& out) {
 void ratingManager::loadSelf(LineReader& in) {
     resetHistoryBars();
     readLowerCaseKeyValues(in, [this](const std::string& key, const std::string& value) {
-        if (key == "currentaverage") currentAverage = boxoffice::int16Field(value);
-        else if (key == "currentrating") currentRating = boxoffice::int16Field(value);
+        if (key == "currentaverage") currentAverage = int16Field(value);
+        else if (key == "currentrating") currentRating = int16Field(value);
         if (key.compare(0, 7, "history") == 0) {
-            const int16_t rating = boxoffice::int16Field(value);
+            const int16_t rating = int16Field(value);
             // A bar outside 0..100 would stick out of its column.
             if (rating < 0 || rating > 100) throw LoadError("rating history value outside 0..100");
             history[bracketIndex(key, 0, 11)] = rating;

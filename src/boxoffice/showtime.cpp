@@ -2,20 +2,19 @@
 
 #include <cmath>
 
-#include "boxoffice/Arith16.h"
-#include "boxoffice/SectionLines.h"
+#include "frame/Arith16.h"
 #include "frame/Game.h"
 #include "frame/SavedGameIO.h"
 
 namespace kestrava {
 
-using boxoffice::floor16;
+using numbers::floor16;
 
 int16_t showtime::getMoviePopularity() const {
     const Movie* film = game_.movies().ownedMovie(movie);
     if (!film) return 0;
     const int16_t lowered =
-        boxoffice::sub16(film->getMyPopularity(), boxoffice::mul16(ads, game_.tuning().showtimeadpop));
+        numbers::sub16(film->getMyPopularity(), numbers::mul16(ads, game_.tuning().showtimeadpop));
     return lowered < 1 ? int16_t{1} : lowered;
 }
 
@@ -82,11 +81,11 @@ void showtime::sellTickets(int16_t tickets) {
     const double matineePrice = movies.getTicketPrice(MovieManager::kMatinee);
     int16_t seniors = 0;
     if (matineePrice > senior)
-        seniors = floor16(boxoffice::mul16(tickets, game_.tuning().percentseniors) / 100.0);
-    const int16_t others = boxoffice::sub16(tickets, seniors);
+        seniors = floor16(numbers::mul16(tickets, game_.tuning().percentseniors) / 100.0);
+    const int16_t others = numbers::sub16(tickets, seniors);
     const double own = matinee ? matineePrice : movies.getTicketPrice(MovieManager::kStandard);
     const double income = others * own + seniors * senior;
-    todaysTicketSales = boxoffice::add16(todaysTicketSales, tickets);
+    todaysTicketSales = numbers::add16(todaysTicketSales, tickets);
     game_.finances().earn(income, "movie");
     todaysIncome += income;
     movies.sellTickets(movie, income, tickets);
@@ -109,16 +108,15 @@ void showtime::saveSelf(LineWriter& out) const {
 // the block must not leave the slot naming a film that is not owned, or every
 // later save of the game would stop reading at this section.
 int16_t showtime::ownedFilmField(const std::string& value) const {
-    const int16_t film = boxoffice::int16Field(value);
+    const int16_t film = int16Field(value);
     if (film < 0 || film > game_.movies().myCount) throw LoadError("showtime film outside the owned list");
     return film;
 }
 
 void showtime::loadSelf(LineReader& in, int16_t number) {
-    using boxoffice::int16Field;
     num = number;
     readLowerCaseKeyValues(in, [this](const std::string& key, const std::string& value) {
-        if (key == "matinee") matinee = boxoffice::flagField(value);
+        if (key == "matinee") matinee = flagField(value);
         else if (key == "movie") movie = ownedFilmField(value);
         else if (key == "todaysticketsales") todaysTicketSales = int16Field(value);
         else if (key == "ads") ads = int16Field(value);
@@ -130,7 +128,7 @@ void showtime::loadSelf(LineReader& in, int16_t number) {
         colorLabel();
         game_.moviesView->setShowtimeCaption(index_, name);
     }
-    game_.moviesView->setAdsLabel(index_, numbers::digitsOnly(std::to_string(ads)));
+    game_.moviesView->setAdsLabel(index_, numbers::digitsOf(ads));
 }
 
 }  // namespace kestrava

@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <vector>
 
+#include "frame/Arith16.h"
 #include "frame/Game.h"
 #include "frame/Numbers.h"
 #include "frame/SavedGameIO.h"
 
 namespace kestrava {
 
-using numbers::digitsOnly;
+using numbers::digitsOf;
 using numbers::formatMoney;
 using numbers::leadingBlank;
 
@@ -17,8 +18,6 @@ namespace {
 
 // Qualities outside 0..2 would select no quality name and no buy bonus.
 int16_t clampQuality(int16_t q) { return std::clamp<int16_t>(q, 0, 2); }
-
-std::string plainDigits(int16_t value) { return digitsOnly(std::to_string(value)); }
 
 }  // namespace
 
@@ -76,10 +75,10 @@ void Concession::sell() {
     --stock;
     const double profit = price - getUnitCost();
     // A saved game may carry counters near the 16-bit limit: they stop there.
-    todayssold = numbers::saturateInt16(todayssold + 1.0);
+    todayssold = numbers::add16(todayssold, 1);
     todaysprofit += profit;
     lastmonthincome += profit;
-    thismonthsales = numbers::saturateInt16(thismonthsales + 1.0);
+    thismonthsales = numbers::add16(thismonthsales, 1);
     game_.finances().earn(profit, "concessions");
     updateMyListing();
 }
@@ -109,7 +108,7 @@ void Concession::showPriceRow() {
     row.quality = quality;
     row.price = formatMoney(price);
     row.myCost = formatMoney(getUnitCost());
-    row.sold = plainDigits(todayssold);
+    row.sold = digitsOf(todayssold);
     row.profit = formatMoney(todaysprofit);
     game_.concessionsView->showPriceRow(num, row);
 }
@@ -133,9 +132,9 @@ void Concession::buildTables() {
 void Concession::showStockRow() {
     stockRowChanged_ = false;
     ConcessionStockRow row;
-    row.inStock = plainDigits(stock);
-    row.lastMonthSales = plainDigits(lastmonthsales);
-    row.buyPerMonth = plainDigits(buypermonth);
+    row.inStock = digitsOf(stock);
+    row.lastMonthSales = digitsOf(lastmonthsales);
+    row.buyPerMonth = digitsOf(buypermonth);
     row.costPerItem = formatMoney(cost);
     row.totalCost = formatMoney(getMyMonthlyCost());
     game_.concessionsView->showStockRow(num, row);
@@ -183,16 +182,16 @@ void Concession::loadSelf(LineReader& in, int16_t number) {
     readLowerCaseKeyValues(in, [this](const std::string& key, const std::string& value) {
         const double read = numbers::leadingNumber(value);
         if (key == "name") name = value;
-        else if (key == "quality") quality = clampQuality(numbers::toInt16Rounded(read));
+        else if (key == "quality") quality = clampQuality(int16Field(value));
         else if (key == "price") price = read;
         else if (key == "cost") cost = read;
-        else if (key == "stock") stock = numbers::toInt16Rounded(read);
-        else if (key == "lastmonthsales") lastmonthsales = numbers::toInt16Rounded(read);
-        else if (key == "thismonthsales") thismonthsales = numbers::toInt16Rounded(read);
-        else if (key == "buypermonth") buypermonth = std::max<int16_t>(numbers::toInt16Rounded(read), 0);
+        else if (key == "stock") stock = int16Field(value);
+        else if (key == "lastmonthsales") lastmonthsales = int16Field(value);
+        else if (key == "thismonthsales") thismonthsales = int16Field(value);
+        else if (key == "buypermonth") buypermonth = std::max<int16_t>(int16Field(value), 0);
         else if (key == "lastmonthincome") lastmonthincome = read;
         else if (key == "todaysprofit") todaysprofit = read;
-        else if (key == "todayssold") todayssold = numbers::toInt16Rounded(read);
+        else if (key == "todayssold") todayssold = int16Field(value);
     });
     updateMyListing();
 }

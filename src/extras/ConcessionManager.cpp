@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "frame/Arith16.h"
 #include "frame/Game.h"
 #include "frame/Numbers.h"
 #include "frame/SavedGameIO.h"
@@ -69,7 +70,7 @@ int16_t ConcessionManager::getQualityRating() const {
         if (item.quality == 1) score += 50;
         else if (item.quality == 2) score += 100;
     }
-    return numbers::saturate<int16_t>(std::floor(score / 5.0));
+    return numbers::floor16(score / 5.0);
 }
 
 void ConcessionManager::setQuality(int16_t item, int16_t q) {
@@ -122,7 +123,7 @@ void ConcessionManager::showTotals() {
         sold += item.getTodaysSold();
         profit += item.getTodaysProfit();
     }
-    game_.concessionsView->showTotals(formatMoney(costs), numbers::digitsOnly(std::to_string(sold)),
+    game_.concessionsView->showTotals(formatMoney(costs), numbers::digitsOf(sold),
                                       formatMoneyK(profit));
 }
 
@@ -151,7 +152,7 @@ void ConcessionManager::loadSelf(LineReader& in) {
         const std::string line = numbers::toLower(in.readLine());
         if (line == "</concessions>") return;
         if (line.compare(0, opening.size(), opening) != 0) continue;
-        const int16_t number = numbers::toInt16Rounded(numbers::leadingNumber(line.substr(opening.size())));
+        const int16_t number = int16Field(std::string_view(line).substr(opening.size()));
         // The stand has five items: a block for any other number is passed over.
         if (isItem(number)) concessions[number].loadSelf(in, number);
         else skipBlock(in);

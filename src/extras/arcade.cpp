@@ -4,16 +4,21 @@
 #include <cmath>
 #include <limits>
 
+#include "frame/Arith16.h"
 #include "frame/Game.h"
 #include "frame/Numbers.h"
 #include "frame/SavedGameIO.h"
 
 namespace kestrava {
 
-using numbers::digitsOnly;
+using numbers::add16;
+using numbers::digitsOf;
+using numbers::floor16;
 using numbers::formatMoney;
 using numbers::leadingBlank;
+using numbers::mul16;
 using numbers::saturateInt16;
+using numbers::sub16;
 
 namespace {
 
@@ -21,10 +26,6 @@ constexpr uint32_t kTitleWorking = 0xFFFF80;
 constexpr uint32_t kTitleBroken = 0x0000FF;
 constexpr uint32_t kConditionWorking = 0x80FFFF;
 constexpr uint32_t kConditionBroken = 0x0000FF;
-
-// Products and differences of 16-bit fields and tuning values stop at the
-// 16-bit limits rather than wrapping.
-int16_t product16(int16_t a, int16_t b) { return saturateInt16(static_cast<double>(a) * b); }
 
 int16_t clampLevel(int16_t level) { return std::clamp<int16_t>(level, 0, 4); }
 
@@ -54,9 +55,9 @@ bool arcade::play(int16_t playsSoFar) {
     if (IamBroke) return false;
     const math& tuning = game_.tuning();
     const double price = playPrice();
-    const int16_t priceTerm = saturateInt16(std::floor(Pop - tuning.arcadeplaychancepricemod * price));
+    const int16_t priceTerm = floor16(Pop - tuning.arcadeplaychancepricemod * price);
     const int16_t chance =
-        saturateInt16(static_cast<double>(priceTerm) - product16(playsSoFar, tuning.arcadeplaychanceplayedmod));
+        sub16(priceTerm, mul16(playsSoFar, tuning.arcadeplaychanceplayedmod));
     if (drawInt(game_.random(), 100) > chance) return false;
     game_.finances().earn(price, "arcade");
     TotalPlays += 1;
@@ -81,7 +82,7 @@ void arcade::checkBreakdown() {
 void arcade::setTitleColor() { game_.arcadeView->setTitleColor(Num, IamBroke ? kTitleBroken : kTitleWorking); }
 
 void arcade::repair() {
-    const int16_t bill = product16(Age, game_.tuning().arcaderepaircost);
+    const int16_t bill = mul16(Age, game_.tuning().arcaderepaircost);
     if (!game_.finances().spend(bill, "arcades")) {
         game_.log().logMessage("Couldn't afford the " + formatMoney(bill) + " to fix arcade '" + Name + "'", 0);
         return;
@@ -102,14 +103,14 @@ void arcade::init(int16_t num, const std::string& name) {
     Num = OriginalNum = num;
     Name = name;
     Age = 0;
-    Pop = saturateInt16(std::floor(r1 * tuning.arcadepopmax + tuning.arcadepopmin));
-    Classic = saturateInt16(std::floor(r2 * tuning.arcadeclassicmax + tuning.arcadeclassicmin));
-    int16_t style = saturateInt16(std::floor(r3 * tuning.arcadeimages + 1));
+    Pop = floor16(r1 * tuning.arcadepopmax + tuning.arcadepopmin);
+    Classic = floor16(r2 * tuning.arcadeclassicmax + tuning.arcadeclassicmin);
+    int16_t style = floor16(r3 * tuning.arcadeimages + 1);
     if (style < 1) style = 1;
     if (style > tuning.arcadeimages) style = tuning.arcadeimages;
     CabinetImageFileNumber = style;
     PricePerPlay = clampLevel(tuning.arcadeplaypricedefault);
-    cost = product16(Pop, tuning.arcadepricemod);
+    cost = mul16(Pop, tuning.arcadepricemod);
 }
 
 void arcade::inflate() { cost = game_.tuning().inflation * 0.01 * cost + cost; }
@@ -124,11 +125,11 @@ void arcade::setName(const std::string& text) {
 
 void arcade::nextMonth() {
     const math& tuning = game_.tuning();
-    Age = saturateInt16(Age + 1.0);
+    Age = add16(Age, 1);
     if (Pop > Classic)
         Pop = saturateInt16(Pop - drawn(game_, tuning.arcadepopdropmax, tuning.arcadepopdropmin));
     if (Pop < Classic) Pop = Classic;
-    cost = product16(Pop, tuning.arcadepricemod);
+    cost = mul16(Pop, tuning.arcadepricemod);
     // Age, popularity and market value have changed under an open panel.
     detailsChanged();
 }
@@ -157,7 +158,7 @@ void arcade::setCabinetFileNum(int16_t style) {
 void arcade::setCabinetFile() { loadCabinetPicture(false); }
 
 std::string arcade::cabinetFileName(int16_t style, bool facingLeft) {
-    std::string digits = digitsOnly(std::to_string(style));
+    std::string digits = digitsOf(style);
     if (digits.size() < 3) digits.insert(0, 3 - digits.size(), '0');
     return digits + (facingLeft ? "L.gif" : "R.gif");
 }
@@ -207,8 +208,8 @@ void arcade::showDetails() {
     details.name = Name;
     details.picture = cabinetPicturePath;
     details.style = CabinetImageFileNumber;
-    details.popularity = digitsOnly(std::to_string(Pop));
-    details.age = digitsOnly(std::to_string(Age)) + " months";
+    details.popularity = digitsOf(Pop);
+    details.age = digitsOf(Age) + " months";
     details.condition = IamBroke ? "Broken" : "Working";
     details.conditionColour = IamBroke ? kConditionBroken : kConditionWorking;
     details.repairVisible = IamBroke;
@@ -253,17 +254,17 @@ void arcade::saveSelf(LineWriter& out, const std::string& tag) const {
 void arcade::loadSelf(LineReader& in) {
     readLowerCaseKeyValues(in, [this](const std::string& key, const std::string& value) {
         const double read = numbers::leadingNumber(value);
-        if (key == "num") Num = numbers::toInt16Rounded(read);
-        else if (key == "originalnum") OriginalNum = numbers::toInt16Rounded(read);
+        if (key == "num") Num = int16Field(value);
+        else if (key == "originalnum") OriginalNum = int16Field(value);
         else if (key == "name") Name = value;
-        else if (key == "pop") Pop = numbers::toInt16Rounded(read);
-        else if (key == "classic") Classic = numbers::toInt16Rounded(read);
-        else if (key == "age") Age = numbers::toInt16Rounded(read);
-        else if (key == "cabinetimagefilenumber") CabinetImageFileNumber = numbers::toInt16Rounded(read);
-        else if (key == "iambroke") IamBroke = read == 1;
+        else if (key == "pop") Pop = int16Field(value);
+        else if (key == "classic") Classic = int16Field(value);
+        else if (key == "age") Age = int16Field(value);
+        else if (key == "cabinetimagefilenumber") CabinetImageFileNumber = int16Field(value);
+        else if (key == "iambroke") IamBroke = flagField(value);
         else if (key == "originalprice") OriginalPrice = read;
         else if (key == "repairbillstotal") RepairBillsTotal = read;
-        else if (key == "priceperplay") PricePerPlay = clampLevel(numbers::toInt16Rounded(read));
+        else if (key == "priceperplay") PricePerPlay = clampLevel(int16Field(value));
         else if (key == "totalplays") TotalPlays = read;
         else if (key == "income") Income = read;
         else if (key == "mycabtop") MyCabTop = toSingle(read);

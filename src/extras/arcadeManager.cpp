@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <numeric>
 
+#include "frame/Arith16.h"
+#include "frame/ContentFile.h"
 #include "frame/Game.h"
 #include "frame/Numbers.h"
 #include "frame/SavedGameIO.h"
@@ -26,22 +27,20 @@ void arcadeManager::init() {
 void arcadeManager::loadGames() {
     gameDatabase_.clear();
     const std::filesystem::path path = game_.program().folder() / "games.lst";
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    const auto lines = readContentLines(path);
+    if (!lines) {
         game_.log().logMessage("Could not read the arcade game list " + path.string() +
                                    ": no arcade games can be offered.",
                                0);
         return;
     }
-    std::string line;
-    while (std::getline(file, line)) {
+    for (const std::string& line : *lines) {
         if (gameDatabase_.size() == kMaxCount) {
             game_.log().logMessage("The arcade game list " + path.string() + " holds more than " +
                                        std::to_string(kMaxCount) + " games; the rest are left out.",
                                    0);
             break;
         }
-        if (!line.empty() && line.back() == '\r') line.pop_back();
         auto game = std::make_shared<arcade>(game_);
         game->init(static_cast<int16_t>(gameDatabase_.size() + 1), line);
         gameDatabase_.push_back(std::move(game));
@@ -181,8 +180,8 @@ int16_t arcadeManager::getMyGameCount() const { return static_cast<int16_t>(myGa
 int16_t arcadeManager::getAveragePopularity() const {
     if (myGames_.empty()) return 0;
     int16_t sum = 0;
-    for (const auto& machine : myGames_) sum = numbers::saturateInt16(static_cast<double>(sum) + machine->getPop());
-    return numbers::saturate<int16_t>(std::floor(static_cast<double>(sum) / static_cast<double>(myGames_.size())));
+    for (const auto& machine : myGames_) sum = numbers::add16(sum, machine->getPop());
+    return numbers::floor16(static_cast<double>(sum) / static_cast<double>(myGames_.size()));
 }
 
 void arcadeManager::playGames(int16_t& customers) {
@@ -194,7 +193,7 @@ void arcadeManager::playGames(int16_t& customers) {
     int16_t playsSoFar = 0;
     for (int player = 1; player <= players; ++player)
         for (const auto& machine : myGames_)
-            if (machine->play(playsSoFar)) playsSoFar = numbers::saturateInt16(playsSoFar + 1.0);
+            if (machine->play(playsSoFar)) playsSoFar = numbers::add16(playsSoFar, 1);
 }
 
 void arcadeManager::nextMonth() {
@@ -213,7 +212,7 @@ void arcadeManager::updateBuyGrid() {
     if (!buyGames_.empty()) {
         rows.push_back("Game Title\tPopularity\tPrice");
         for (const auto& game : buyGames_)
-            rows.push_back(game->getName() + "\t" + numbers::digitsOnly(std::to_string(game->getPop())) + "\t" +
+            rows.push_back(game->getName() + "\t" + numbers::digitsOf(game->getPop()) + "\t" +
                            formatMoney(game->getCost()));
     }
     game_.arcadeView->showBuyGrid(rows);
@@ -251,27 +250,21 @@ void arcadeManager::setPlayPrice(int16_t index, int16_t level) {
     if (arcade* machine = owned(index)) machine->setPricePerPlay(level);
 }
 
-namespace {
-
-std::string styleCaption(int16_t style) { return numbers::digitsOnly(std::to_string(style)); }
-
-}  // namespace
-
 SliderPlace arcadeManager::sliderPosition(int16_t style) const {
     const int16_t styles = game_.tuning().arcadeimages;
     // Without styles the marker has nowhere to go but the strip's left end.
     const float x = styles > 0 ? std::floor((kSliderLeft + kSliderWidth) * style / styles) : kSliderLeft;
-    return {x, style, styleCaption(style)};
+    return {x, style, numbers::digitsOf(style)};
 }
 
 SliderPlace arcadeManager::dragSlider(float markerX, float mouseX) {
     const int16_t styles = game_.tuning().arcadeimages;
-    int16_t style = numbers::saturateInt16(std::floor(styles * markerX / (kSliderLeft + kSliderWidth)));
+    int16_t style = numbers::floor16(styles * markerX / (kSliderLeft + kSliderWidth));
     if (style < 1) style = 1;
     if (style > styles) style = styles;
     const float x = std::clamp(mouseX, kSliderLeft, kSliderLeft + kSliderWidth);
     showCabinetExample(style);
-    return {x, style, styleCaption(style)};
+    return {x, style, numbers::digitsOf(style)};
 }
 
 void arcadeManager::saveSelf(LineWriter& out) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "frame/Arith16.h"
 #include "frame/Game.h"
 #include "frame/Numbers.h"
 #include "frame/SavedGameIO.h"
@@ -102,7 +103,7 @@ void Calendar::nextMonth() {
 }
 
 void Calendar::nextYear() {
-    currentYear = numbers::saturateInt16(currentYear + 1.0);
+    currentYear = numbers::add16(currentYear, 1);
     showYears();
     clients_->buildingYear();
     clients_->moviesInflate();
@@ -146,8 +147,8 @@ namespace {
 
 // A hand-edited date outside its range would index past the day strip and the
 // month cells, so it ends the load like any other unreadable number.
-int16_t dateField(double value, int16_t highest) {
-    const int16_t field = numbers::toInt16Rounded(value);
+int16_t dateField(const std::string& value, int16_t highest) {
+    const int16_t field = int16Field(value);
     if (field < 0 || field > highest) throw LoadError("calendar value out of range");
     return field;
 }
@@ -156,14 +157,13 @@ int16_t dateField(double value, int16_t highest) {
 
 void Calendar::loadSelf(LineReader& in) {
     try {
-        readKeyValues(in, [this](const std::string& rawKey, const std::string& rawValue) {
+        readKeyValues(in, [this](const std::string& rawKey, const std::string& value) {
             const std::string key = numbers::toLower(rawKey);
-            const double value = numbers::leadingNumber(rawValue);
             if (key == "currentday") currentDay = dateField(value, 6);
             else if (key == "currentweek") currentWeek = dateField(value, 3);
             else if (key == "currentmonth") currentMonth = dateField(value, 11);
             else if (key == "currentyear") currentYear = dateField(value, INT16_MAX);
-            else if (key == "onedayclose") oneDayClose = value == 1;
+            else if (key == "onedayclose") oneDayClose = flagField(value);
         });
     } catch (...) {
         // The fields read before the failure stay; the date on screen must show them.
@@ -202,7 +202,7 @@ void Calendar::showMonth() {
 }
 
 void Calendar::showYears() {
-    game_.mainView->setYears(numbers::digitsOnly(std::to_string(currentYear)));
+    game_.mainView->setYears(numbers::digitsOf(currentYear));
 }
 
 }  // namespace kestrava

@@ -427,6 +427,8 @@ std::string digitsOnly(std::string_view text) {
     return out;
 }
 
+std::string digitsOf(double value) { return digitsOnly(plain(value)); }
+
 double valDigits(std::string_view text) { return leadingNumber(digitsOnly(text)); }
 
 std::string stripQuotes(std::string_view text) {

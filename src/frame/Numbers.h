@@ -112,6 +112,9 @@ std::string formatMoneyK(double amount);
 
 // Keeps only the characters 0-9 and '.'.
 std::string digitsOnly(std::string_view text);
+// A number shown as bare digits: digitsOnly of its plain form, so the sign
+// goes and the point stays (-12 -> "12", 2.5 -> "2.5").
+std::string digitsOf(double value);
 // The leading number of digitsOnly(text): "$1,250.75" -> 1250.75, "-5" -> 5.
 double valDigits(std::string_view text);
 

@@ -27,6 +27,12 @@ bool isClosingLine(std::string_view line) {
     return line.substr(0, 2) == "</";
 }
 
+int16_t int16Field(std::string_view value) {
+    return numbers::toInt16Rounded(numbers::leadingNumber(value));
+}
+
+bool flagField(std::string_view value) { return numbers::leadingNumber(value) == 1; }
+
 bool splitKeyValue(std::string_view line, std::string& key, std::string& value) {
     const auto equals = line.find('=');
     if (equals == std::string_view::npos || equals == 0) return false;
@@ -40,8 +46,7 @@ int bracketIndex(const std::string& key, int lowest, int highest) {
     const auto close = key.find(')');
     if (open == std::string::npos || close == std::string::npos || close < open)
         throw LoadError("key without its index in brackets: " + key);
-    const int16_t index = numbers::toInt16Rounded(
-        numbers::leadingNumber(std::string_view(key).substr(open + 1, close - open - 1)));
+    const int16_t index = int16Field(std::string_view(key).substr(open + 1, close - open - 1));
     if (index < lowest || index > highest) throw LoadError("index out of range: " + key);
     return index;
 }

@@ -1,6 +1,7 @@
 // Line-level reading and writing of the saved game's tagged sections.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <istream>
 #include <ostream>
@@ -41,6 +42,12 @@ private:
 
 // True for the line that ends a section or nested block ("</...").
 bool isClosingLine(std::string_view line);
+
+// A 16-bit field: the leading number, rounded half to even; throws
+// RangeError when it does not fit.
+int16_t int16Field(std::string_view value);
+// A Boolean written as 1 or 0: true exactly when the value reads as 1.
+bool flagField(std::string_view value);
 
 // Splits "key=value" at the first '='. False when there is no '=' or it is
 // the first character: such a line carries nothing.

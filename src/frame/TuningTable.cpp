@@ -1,9 +1,9 @@
 #include "frame/TuningTable.h"
 
 #include <filesystem>
-#include <fstream>
 #include <string_view>
 
+#include "frame/ContentFile.h"
 #include "frame/Game.h"
 #include "frame/Numbers.h"
 
@@ -219,22 +219,18 @@ bool math::loadMath(std::string& path) {
     if (path.empty()) path = mathFilePath;
     else mathFilePath = path;
 
-    std::error_code ignored;
-    std::ifstream in;
-    if (!std::filesystem::is_directory(mathFilePath, ignored)) in.open(mathFilePath, std::ios::binary);
-    if (!in.is_open()) {
+    const auto lines = readContentLines(mathFilePath);
+    if (!lines) {
         reportUnreadable();
         return false;
     }
     everRead_ = true;
 
     std::vector<std::string> problems;
-    std::string line;
-    for (int lineNumber = 1; std::getline(in, line); ++lineNumber) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (readLine(line, lineNumber, problems) == LineOutcome::Stop) return false;
+    int lineNumber = 0;
+    for (const std::string& line : *lines) {
+        if (readLine(line, ++lineNumber, problems) == LineOutcome::Stop) return false;
     }
-    if (in.bad()) problems.push_back(problemPrefix(0, {}) + "reading stopped early; the rest of the file was not read.");
     if (!problems.empty()) game_.dialogs().tell(joinLines(problems));
     return true;
 }
@@ -299,11 +295,10 @@ void math::store(const Binding& binding, const std::string& value, int lineNumbe
     }
 }
 
-// "math.txt line 12, key "showtimes": "; without a line number only the file.
+// "math.txt line 12, key "showtimes": ".
 std::string math::problemPrefix(int lineNumber, const std::string& key) const {
-    std::string prefix = std::filesystem::path(mathFilePath).filename().string();
-    if (lineNumber > 0) prefix += " line " + std::to_string(lineNumber) + ", key \"" + key + "\"";
-    return prefix + ": ";
+    return std::filesystem::path(mathFilePath).filename().string() + " line " + std::to_string(lineNumber) +
+           ", key \"" + key + "\": ";
 }
 
 // At start-up the game cannot run without its rule numbers; a failed reload

@@ -182,7 +182,7 @@ std::string Tutor::pageText(int16_t n) const {
     if (n < 1 || n > kPages) return {};
     const math& tuning = game_.tuning();
     const Calendar& calendar = game_.calendar();
-    using numbers::digitsOnly;
+    using numbers::digitsOf;
     switch (n) {
         case 16:
             return "If someone calls in sick and no one is available to fill the position for the day, "
@@ -201,7 +201,7 @@ std::string Tutor::pageText(int16_t n) const {
             const int week = calendar.getCurrentWeek();
             const std::string marker(static_cast<std::size_t>(week >= 0 ? week + 1 : 0), '>');
             return "Notice how the Current Day indicator has a '" + marker +
-                   "' under it?  This indicates that it is now week " + digitsOnly(std::to_string(week + 1)) +
+                   "' under it?  This indicates that it is now week " + digitsOf(week + 1) +
                    " of this month.";
         }
         case 37: {
@@ -215,10 +215,10 @@ std::string Tutor::pageText(int16_t n) const {
             return "Right now the rent is " + numbers::formatMoney(game_.building().getRent()) +
                    " a month, but the rent will probably go up over time.";
         case 51:
-            return "You can set a loan to as short as " + digitsOnly(std::to_string(tuning.loanpaymentsmin)) +
-                   " months to at long as " + digitsOnly(std::to_string(tuning.loanpaymentsmax)) + " months.";
+            return "You can set a loan to as short as " + digitsOf(tuning.loanpaymentsmin) +
+                   " months to at long as " + digitsOf(tuning.loanpaymentsmax) + " months.";
         case 69:
-            return "The maximum promotion level you can get is " + digitsOnly(numbers::plain(tuning.promomax)) +
+            return "The maximum promotion level you can get is " + digitsOf(tuning.promomax) +
                    ", so if you can't achieve this with all TV spots, also buy some other media such as "
                    "radio or newspaper.";
         default:

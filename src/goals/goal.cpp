@@ -63,8 +63,8 @@ void goal::popUpInfo() { game_.dialogs().tell(infoText(), "Goal Details"); }
 std::string goal::infoText() const {
     return "Goal name: " + name + "\r\n" +
            "Type: " + type + "\r\n" +
-           "Value: " + numbers::digitsOnly(numbers::plain(value)) + "\r\n" +
-           "Deadline: " + numbers::digitsOnly(std::to_string(deadline)) + "\r\n" +
+           "Value: " + numbers::digitsOf(value) + "\r\n" +
+           "Deadline: " + numbers::digitsOf(deadline) + "\r\n" +
            "Achieved: " + (achieved ? "True" : "False") + "\r\n" +
            "Description:\r\n" + desc;
 }

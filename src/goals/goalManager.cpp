@@ -1,7 +1,8 @@
 #include "goals/goalManager.h"
 
-#include <fstream>
+#include <sstream>
 
+#include "frame/ContentFile.h"
 #include "frame/Game.h"
 #include "frame/Numbers.h"
 #include "frame/SavedGameIO.h"
@@ -53,15 +54,14 @@ void goalManager::loadGoals(const std::filesystem::path& file) {
     currentGoal = 0;
     goals[0]->init("Free Play", "", 0, 0, "Play without any goals");
 
-    std::error_code ignored;
-    std::ifstream in;
-    if (!std::filesystem::is_directory(file, ignored)) in.open(file, std::ios::binary);
-    if (!in.is_open()) {
+    const auto text = readContentFile(file);
+    if (!text) {
         game_.log().logMessage("Could not read the goals file " + file.string() +
                                    "; only Free Play can be chosen",
                                0);
         return;
     }
+    std::istringstream in(*text);
     LineReader lines(in);
     while (!lines.atEnd()) {
         if (numbers::toLower(lines.readLine()) != "<goal>") continue;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "frame/Arith16.h"
 #include "frame/Game.h"
 #include "frame/Numbers.h"
 
@@ -93,7 +94,7 @@ int16_t GraphManager::getFundsPercent(int16_t month) const {
     if (high == low) return 100;
     // The scale holds every value drawn, so this lies at most at 100; far
     // below the scale it is held at the 16-bit limit.
-    return numbers::saturateInt16(std::floor((fundsOf(month) - low) * 100 / (high - low)));
+    return numbers::floor16((fundsOf(month) - low) * 100 / (high - low));
 }
 
 void GraphManager::plotPoint(int slot, Drawing& drawing) {
@@ -102,7 +103,7 @@ void GraphManager::plotPoint(int slot, Drawing& drawing) {
     double y = kPictureHeight;
     for (int step = 0; step <= percent && step <= 100; ++step) y -= kPictureHeight / 100.0;
     pointX[slot] = static_cast<int16_t>(x);
-    pointY[slot] = numbers::saturate<int16_t>(std::floor(y));
+    pointY[slot] = numbers::floor16(y);
     const int py = pointY[slot];
     drawing.line(x - 50, py - 50, x + 50, py + 50);
     drawing.line(x + 50, py - 50, x - 50, py + 50);

@@ -5,8 +5,8 @@
 namespace kestrava::property {
 
 std::string shownNumber(double value) {
-    if (value < 0) return "-" + numbers::digitsOnly(numbers::plain(-value));
-    return numbers::digitsOnly(numbers::plain(value));
+    if (value < 0) return "-" + numbers::digitsOf(-value);
+    return numbers::digitsOf(value);
 }
 
 }  // namespace kestrava::property

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "frame/Arith16.h"
 #include "frame/Game.h"
 #include "frame/Numbers.h"
 #include "frame/SavedGameIO.h"
@@ -44,7 +45,7 @@ void buildingManager::nextDay() {
 
 void buildingManager::nextMonth() {
     inflateRent();
-    condition = numbers::saturateInt16(numbers::roundHalfEven(condition - game_.tuning().buildingconditiondrop));
+    condition = numbers::saturateInt16(condition - game_.tuning().buildingconditiondrop);
     rollBreakdown();
     payRent();
     refresh();
@@ -57,13 +58,13 @@ double buildingManager::getPurchasePrice() const {
     return game_.calendar().getCurrentYear() * tuning.buildingpurchaseinc + tuning.buildingpurchasebase;
 }
 
-int16_t buildingManager::conditionLost() const { return numbers::saturateInt16(100.0 - condition); }
+int16_t buildingManager::conditionLost() const { return numbers::sub16(100, condition); }
 
 void buildingManager::calcRepairCosts() {
     const math& tuning = game_.tuning();
     // The product leaves 16 bits for a condition far below 0 or a large
     // price per point; it is held at the limit rather than wrapping.
-    repairCost = IamBroken ? numbers::saturateInt16(static_cast<double>(conditionLost()) * tuning.buildingrepaircost)
+    repairCost = IamBroken ? numbers::mul16(conditionLost(), tuning.buildingrepaircost)
                            : int16_t{0};
     renovateCost = static_cast<double>(conditionLost()) * tuning.buildingrenovationcost;
 }
@@ -87,7 +88,7 @@ void buildingManager::payRent() {
         rent = tuning.buildingrent;
         return;
     }
-    monthsWithoutPayingRent = numbers::saturateInt16(monthsWithoutPayingRent + 1.0);
+    monthsWithoutPayingRent = numbers::add16(monthsWithoutPayingRent, 1);
     if (monthsWithoutPayingRent >= tuning.buildingrentgrace) {
         game_.startup().showLose();
         return;
@@ -133,7 +134,7 @@ void buildingManager::refresh() {
 
 void buildingManager::remodel() {
     const math& tuning = game_.tuning();
-    const int16_t newSeats = numbers::saturateInt16(static_cast<double>(seating) + tuning.buildingremodelseats);
+    const int16_t newSeats = numbers::add16(seating, tuning.buildingremodelseats);
     if (newSeats > tuning.buildingseatingmax) {
         game_.log().logMessage("You cannot add on to your building any more, sorry!", 0);
         return;
@@ -209,15 +210,15 @@ void buildingManager::loadSelf(LineReader& in) {
     try {
         readLowerCaseKeyValues(in, [this](const std::string& key, const std::string& value) {
             const double number = numbers::leadingNumber(value);
-            if (key == "condition") condition = numbers::toInt16Rounded(number);
-            else if (key == "repaircost") repairCost = numbers::toInt16Rounded(number);
-            else if (key == "monthswithoutpayingrent") monthsWithoutPayingRent = numbers::toInt16Rounded(number);
-            else if (key == "seating") seating = numbers::toInt16Rounded(number);
+            if (key == "condition") condition = int16Field(value);
+            else if (key == "repaircost") repairCost = int16Field(value);
+            else if (key == "monthswithoutpayingrent") monthsWithoutPayingRent = int16Field(value);
+            else if (key == "seating") seating = int16Field(value);
             else if (key == "renovatecost") renovateCost = number;
             else if (key == "rent") rent = number;
             else if (key == "totalrentpaid") totalRentPaid = number;
             else if (key == "remodelcost") remodelcost = number;
-            else if (key == "iambroken") IamBroken = number == 1;
+            else if (key == "iambroken") IamBroken = flagField(value);
         });
     } catch (...) {
         // The load ends here; the prices must still follow the condition read.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "frame/Arith16.h"
 #include "frame/Game.h"
 #include "frame/Numbers.h"
 #include "frame/SavedGameIO.h"
@@ -45,7 +46,7 @@ void loanManager::setProposal(double amount, double score, int16_t plan) {
         creditScore = score;
         refreshAll();
     }
-    if (plan > 0) view.setProposedPayPlanText(numbers::digitsOnly(std::to_string(plan)));
+    if (plan > 0) view.setProposedPayPlanText(numbers::digitsOf(plan));
     calcProposal();
 }
 
@@ -60,7 +61,7 @@ int16_t loanManager::boundedPayPlan() {
     if (bounded > tuning.loanpaymentsmax) bounded = tuning.loanpaymentsmax;
     if (bounded < lowest) bounded = lowest;
     const int16_t plan = numbers::saturate<int16_t>(bounded);
-    if (bounded != typed) view.setProposedPayPlanText(numbers::digitsOnly(std::to_string(plan)));
+    if (bounded != typed) view.setProposedPayPlanText(numbers::digitsOf(plan));
     return plan;
 }
 
@@ -143,7 +144,7 @@ void loanManager::missPayment(double amount) {
     int16_t speed = -1;
     game_.mainWindow().setSpeed(speed);
     lowerCreditScore(amount);
-    missedPayments = numbers::saturateInt16(missedPayments + 1.0);
+    missedPayments = numbers::add16(missedPayments, 1);
     if (missedPayments <= game_.tuning().loangrace) {
         game_.log().logMessage(
             "You couldn't come up with the money to pay this month's loan payment!!!  This has seriously affected "
@@ -244,7 +245,7 @@ void loanManager::loadSelf(LineReader& in) {
         const double number = numbers::leadingNumber(value);
         if (key == "interestrate") interestRate = number;
         else if (key == "creditscore") creditScore = number;
-        else if (key == "payplan") payPlan = numbers::toInt16Rounded(number);
+        else if (key == "payplan") payPlan = int16Field(value);
         else if (key == "balance") balance = number;
         else if (key == "paymentsremaining") paymentsRemaining = number;
         else if (key == "monthlypayment") monthlyPayment = number;

@@ -3,22 +3,21 @@
 #include <cmath>
 #include <limits>
 
+#include "frame/Arith16.h"
 #include "frame/Game.h"
 #include "frame/Numbers.h"
 #include "frame/SavedGameIO.h"
 
 namespace kestrava {
 
-namespace {
+using numbers::add16;
+using numbers::digitsOf;
 
-// Counters move by tuning amounts; past the field's range they stop at its edge.
-int16_t add16(int16_t value, double amount) { return numbers::saturateInt16(value + amount); }
+namespace {
 
 int32_t add32(int32_t value) {
     return value == std::numeric_limits<int32_t>::max() ? value : value + 1;
 }
-
-std::string digitsOf(double value) { return numbers::digitsOnly(numbers::plain(value)); }
 
 }  // namespace
 
@@ -120,7 +119,7 @@ void employee::checkOverqualified() {
 }
 
 void employee::calmDown() {
-    anger = add16(anger, -static_cast<double>(game_->tuning().empangrycalmdown));
+    anger = numbers::sub16(anger, game_->tuning().empangrycalmdown);
     if (anger < 0) {
         anger = 0;
         angerreason = "Content";
@@ -215,24 +214,24 @@ void employee::loadSelf(LineReader& in, int16_t newNum) {
             continue;
         }
         const double number = numbers::leadingNumber(value);
-        if (key == "exp") exp = numbers::toInt16Rounded(number);
-        else if (key == "rel") rel = numbers::toInt16Rounded(number);
-        else if (key == "amb") amb = numbers::toInt16Rounded(number);
-        else if (key == "anger") anger = numbers::toInt16Rounded(number);
+        if (key == "exp") exp = int16Field(value);
+        else if (key == "rel") rel = int16Field(value);
+        else if (key == "amb") amb = int16Field(value);
+        else if (key == "anger") anger = int16Field(value);
         else if (key == "job") {
-            const int16_t read = numbers::toInt16Rounded(number);
+            const int16_t read = int16Field(value);
             if (read > 7) throw LoadError("employee job above 7");
             job = read;
-        } else if (key == "seniority") seniority = numbers::toInt16Rounded(number);
-        else if (key == "sickdays") sickdays = numbers::toInt16Rounded(number);
-        else if (key == "mypicskin") myPicSkin = numbers::toInt16Rounded(number);
-        else if (key == "mypicglasses") myPicGlasses = numbers::toInt16Rounded(number);
-        else if (key == "mypichair") myPicHair = numbers::toInt16Rounded(number);
+        } else if (key == "seniority") seniority = int16Field(value);
+        else if (key == "sickdays") sickdays = int16Field(value);
+        else if (key == "mypicskin") myPicSkin = int16Field(value);
+        else if (key == "mypicglasses") myPicGlasses = int16Field(value);
+        else if (key == "mypichair") myPicHair = int16Field(value);
         else if (key == "daysworked") daysworked = numbers::toInt32Rounded(number);
         else if (key == "daysemployed") daysemployed = numbers::toInt32Rounded(number);
         else if (key == "trainingcost") trainingcost = number;
         else if (key == "paid") paid = number;
-        else if (key == "fillingin") fillingin = number == 1;
+        else if (key == "fillingin") fillingin = flagField(value);
     }
 }
 

@@ -2,15 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <set>
 #include <utility>
 
+#include "frame/Arith16.h"
+#include "frame/ContentFile.h"
 #include "frame/Game.h"
 #include "frame/Numbers.h"
 #include "frame/SavedGameIO.h"
 
 namespace kestrava {
+
+using numbers::digitsOf;
 
 namespace {
 
@@ -18,8 +21,6 @@ constexpr int16_t kPositions = 7;
 constexpr int16_t kDailyApplicants = 10;
 constexpr int16_t kMaxPool = 32767;
 const char* const kPoolFile = "employees.cfg";
-
-std::string digitsOf(int value) { return numbers::digitsOnly(std::to_string(value)); }
 
 // The outside fill-in's fee: always two decimals and no 0 before the point
 // ($150.00, $1,234.50, $.75).
@@ -73,15 +74,13 @@ void employeeManager::loadEmployeeDatabase() {
     poolCount = 0;
     differentNames_ = 0;
     const auto path = game_.program().folder() / kPoolFile;
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    const auto lines = readContentLines(path);
+    if (!lines) {
         game_.dialogs().tell("The applicant file \"" + path.string() +
                              "\" could not be opened. There will be no applicants to hire.");
         return;
     }
-    std::string line;
-    while (std::getline(file, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+    for (const std::string& line : *lines) {
         if (!readPoolLine(line)) {
             game_.log().logMessage("there are more than 32767 in the " + std::string(kPoolFile) +
                                        " file, only using first 32767",
@@ -119,8 +118,7 @@ bool employeeManager::readPoolLine(const std::string& raw) {
     const double amb = numbers::leadingNumber(fields[3]);
     if (fields[0].empty() || exp < 1 || rel < 1 || amb < 1) return true;
     auto person = std::make_shared<employee>(game_);
-    person->init(fields[0], numbers::saturateInt16(std::floor(exp)), numbers::saturateInt16(std::floor(rel)),
-                 numbers::saturateInt16(std::floor(amb)), 0);
+    person->init(fields[0], numbers::floor16(exp), numbers::floor16(rel), numbers::floor16(amb), 0);
     applicantPool.push_back(person);
     ++poolCount;
     return true;
@@ -268,7 +266,7 @@ void employeeManager::fillPosition(int16_t p) {
 void employeeManager::nextMonth() {
     if (numEmps == 0) return;
     for (int i = 1; i <= numEmps; ++i) employees[i]->nextMonth();
-    monthsSinceRaise = numbers::saturateInt16(monthsSinceRaise + 1.0);
+    monthsSinceRaise = numbers::add16(monthsSinceRaise, 1);
     const math& m = game_.tuning();
     if (monthsSinceRaise < m.empraisemonths) return;
     minWage += m.empraisemin;
@@ -644,7 +642,7 @@ int16_t employeeManager::getAverageAnger() const {
         const int16_t h = positions[p].getMyEmployee();
         sum += present(h) ? employees[h]->getMyAngerLevel() : game_.tuning().empangryquit;
     }
-    return numbers::saturate<int16_t>(std::floor(numbers::saturateInt16(sum) / static_cast<double>(kPositions)));
+    return numbers::floor16(numbers::saturateInt16(sum) / static_cast<double>(kPositions));
 }
 
 int16_t employeeManager::getAverageAmbition() const {
@@ -653,7 +651,7 @@ int16_t employeeManager::getAverageAmbition() const {
         const int16_t h = positions[p].getMyEmployee();
         if (present(h)) sum += employees[h]->getMyAmb();
     }
-    return numbers::saturateInt16(numbers::roundHalfEven(numbers::saturateInt16(sum) / static_cast<double>(kPositions)));
+    return numbers::saturateInt16(numbers::saturateInt16(sum) / static_cast<double>(kPositions));
 }
 
 }  // namespace kestrava

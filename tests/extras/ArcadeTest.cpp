@@ -112,6 +112,15 @@ TEST_F(ArcadeTest, MissingGameListLeavesAnEmptyCatalogueAndNothingOnOffer) {
     EXPECT_TRUE(f.arcadeView.buyGrid.empty());
 }
 
+TEST_F(ArcadeTest, FolderInPlaceOfTheGameListIsReportedLikeAMissingOne) {
+    std::filesystem::create_directory(folder.file("games.lst"));
+    f.random.script.assign(1000, 0.5);
+    room.init();
+    EXPECT_TRUE(room.gameDatabase().empty());
+    EXPECT_NE(f.log().find("Could not read the arcade game list " + (folder.path() / "games.lst").string()),
+              std::string::npos);
+}
+
 TEST_F(ArcadeTest, StartUpOffersTheFirstGamesAndFillsThePriceList) {
     start({40, 50, 60, 70}, {2, 2, 4, 1});
     EXPECT_EQ(names(room.buyGames()), (std::vector<std::string>{"Game2", "Game4", "Game1"}));

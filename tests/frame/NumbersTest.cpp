@@ -1,4 +1,5 @@
 #include "frame/Numbers.h"
+#include "frame/Arith16.h"
 #include "frame/Ports.h"
 
 #include <gtest/gtest.h>
@@ -189,6 +190,31 @@ TEST(NumbersTest, SaturateCutsTowardsZeroWithinTheLimitsOfItsInteger) {
     EXPECT_EQ(saturate<int16_t>(-40000), -32768);
     EXPECT_EQ(saturate<int64_t>(1e19), INT64_MAX);
     EXPECT_EQ(saturate<int64_t>(-1e19), INT64_MIN);
+}
+
+TEST(NumbersTest, SixteenBitArithmeticStopsAtTheLimits) {
+    struct Case {
+        const char* what;
+        int16_t result;
+        int16_t expected;
+    };
+    const std::vector<Case> cases = {
+        {"floor of 2.7", floor16(2.7), 2},
+        {"floor of -1.5", floor16(-1.5), -2},
+        {"floor of 32767.9", floor16(32767.9), 32767},
+        {"floor of -32768.5", floor16(-32768.5), -32768},
+        {"floor of 1e9", floor16(1e9), 32767},
+        {"floor of NaN", floor16(kNaN), 0},
+        {"32767 + 1", add16(32767, 1), 32767},
+        {"-32768 + -1", add16(-32768, -1), -32768},
+        {"100 + -30", add16(100, -30), 70},
+        {"-32768 - 1", sub16(-32768, 1), -32768},
+        {"100 - -32767", sub16(100, -32767), 32767},
+        {"300 x 300", mul16(300, 300), 32767},
+        {"-300 x 300", mul16(-300, 300), -32768},
+        {"-12 x 12", mul16(-12, 12), -144},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.result, c.expected) << c.what;
 }
 
 TEST(NumbersTest, StrictNumberWantsTheWholeText) {
@@ -412,6 +438,14 @@ TEST(NumbersTest, DigitsOnlyKeepsDigitsAndPoints) {
     for (const auto& c : cases) {
         EXPECT_EQ(digitsOnly(c.text), c.expected) << '"' << c.text << '"';
     }
+}
+
+TEST(NumbersTest, DigitsOfShowsANumberAsBareDigits) {
+    const std::vector<std::pair<double, std::string>> cases = {
+        {0, "0"}, {12, "12"}, {-12, "12"}, {2.5, "2.5"}, {-0.25, "0.25"},
+        {32767, "32767"}, {-32768, "32768"}, {1e15, "115"}, {1.5e-7, "1.507"},
+    };
+    for (const auto& [value, expected] : cases) EXPECT_EQ(digitsOf(value), expected) << value;
 }
 
 TEST(NumbersTest, ValDigitsIgnoresSignsAndSeparators) {

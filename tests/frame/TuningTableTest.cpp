@@ -178,13 +178,17 @@ TEST(TuningTable, BadValuesAreReportedTogetherAndKeepTheOldValue) {
     EXPECT_EQ(f.program.ends, 0);
 }
 
-TEST(TuningTable, MissingFileAtStartEndsTheProgram) {
-    TuningFixture f;
-    std::string path = f.folder.file("absent.txt").string();
-    EXPECT_FALSE(f.tuning().loadMath(path));
-    ASSERT_EQ(f.dialogs.told.size(), 1u);
-    EXPECT_NE(f.dialogs.told[0].find(path), std::string::npos);
-    EXPECT_EQ(f.program.ends, 1);
+TEST(TuningTable, MissingFileOrAFolderInItsPlaceAtStartEndsTheProgram) {
+    for (const bool folderInItsPlace : {false, true}) {
+        SCOPED_TRACE(folderInItsPlace ? "folder" : "missing");
+        TuningFixture f;
+        std::string path = f.folder.file("absent.txt").string();
+        if (folderInItsPlace) std::filesystem::create_directory(path);
+        EXPECT_FALSE(f.tuning().loadMath(path));
+        ASSERT_EQ(f.dialogs.told.size(), 1u);
+        EXPECT_NE(f.dialogs.told[0].find(path), std::string::npos);
+        EXPECT_EQ(f.program.ends, 1);
+    }
 }
 
 TEST(TuningTable, MissingFileAtReloadKeepsEveryValue) {

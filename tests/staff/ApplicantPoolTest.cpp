@@ -80,15 +80,20 @@ TEST_F(ApplicantPoolTest, AHashInsideAnExtraFieldEndsTheLine) {
     EXPECT_EQ(extraFieldMessages(), 2);
 }
 
-TEST_F(ApplicantPoolTest, MissingFileIsReportedAndTheDayBringsNoApplicants) {
-    f.staff.loadEmployeeDatabase();
-    ASSERT_EQ(f.dialogs.told.size(), 1u);
-    EXPECT_NE(f.dialogs.told[0].find("employees.cfg\" could not be opened"), std::string::npos);
-    EXPECT_EQ(f.staff.poolCount, 0);
-    f.staff.newCandidates();  // no draws in the script: none may be made
-    EXPECT_EQ(f.staff.numCandidates, 0);
-    f.staff.hireEmployee(1);
-    EXPECT_EQ(f.staff.numEmps, 0);
+TEST(ApplicantPoolFile, MissingFileOrAFolderInItsPlaceIsReportedAndTheDayBringsNoApplicants) {
+    for (const bool folderInItsPlace : {false, true}) {
+        SCOPED_TRACE(folderInItsPlace ? "folder" : "missing");
+        StaffFixture f;
+        if (folderInItsPlace) std::filesystem::create_directory(f.folder.file("employees.cfg"));
+        f.staff.loadEmployeeDatabase();
+        ASSERT_EQ(f.dialogs.told.size(), 1u);
+        EXPECT_NE(f.dialogs.told[0].find("employees.cfg\" could not be opened"), std::string::npos);
+        EXPECT_EQ(f.staff.poolCount, 0);
+        f.staff.newCandidates();  // no draws in the script: none may be made
+        EXPECT_EQ(f.staff.numCandidates, 0);
+        f.staff.hireEmployee(1);
+        EXPECT_EQ(f.staff.numEmps, 0);
+    }
 }
 
 TEST_F(ApplicantPoolTest, FewerThanTenDifferentNamesAreAllDrawnAndReported) {
