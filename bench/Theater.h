@@ -12,8 +12,8 @@
 
 namespace kestrava::bench {
 
-constexpr int kDaysPerMonth = 4 * 7;
-constexpr int kDaysPerYear = 12 * kDaysPerMonth;
+using test::kDaysPerMonth;
+using test::kDaysPerYear;
 
 // The program folder the build fills: the executable's data beside it.
 std::filesystem::path programFolder();

@@ -135,11 +135,10 @@ std::string damagedFile(PlayedTheater& theater, const DamagedSection& section) {
            theater.text.substr(opening + section.tag.size() + 2);
 }
 
-// The played theater in the windows, after "Play !".
+// The played theater in the windows, the promotions window shown.
 struct TheaterInWindows : WindowedGame {
     explicit TheaterInWindows(const PlayedTheater& theater) {
-        start();
-        click(control(windows.loader(), "lbcStart"));
+        playInMode(0);
         game.savedGame().loadGame(theater.file.string());
         windows.refresh();
     }
