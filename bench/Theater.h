@@ -6,7 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "frame/Game.h"
+#include "app/Game.h"
+#include "frame/Ports.h"
 #include "support/SensiblePlayer.h"
 
 namespace kestrava::bench {

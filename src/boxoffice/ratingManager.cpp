@@ -3,9 +3,20 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/Game.h"
+#include "boxoffice/BoxOfficeViews.h"
+#include "boxoffice/MovieManager.h"
+#include "boxoffice/promoManager.h"
+#include "extras/ConcessionManager.h"
+#include "extras/arcadeManager.h"
 #include "frame/Arith16.h"
-#include "frame/Game.h"
+#include "frame/Calendar.h"
+#include "frame/Ports.h"
+#include "frame/SavedGame.h"
 #include "frame/SavedGameIO.h"
+#include "frame/TuningTable.h"
+#include "property/buildingManager.h"
+#include "staff/employeeManager.h"
 
 namespace kestrava {
 
@@ -162,7 +173,17 @@ void ratingManager::drawAllHistoryBars() {
     for (int i = 0; i <= 11; ++i) drawHistoryBar(i, std::to_string(history[i]));
 }
 
+void ratingManager::redraw() {
+    resetHistoryBars();
+    drawAllHistoryBars();
+    updateRatingBar();
+}
+
 // ---- saved game ----
+
+void ratingManager::registerSections(SavedGame& saved) {
+    saved.registerSection("<ratings>", *this, &ratingManager::saveSelf, &ratingManager::loadSelf);
+}
 
 void ratingManager::saveSelf(LineWriter& out) {
     using numbers::leadingBlank;
@@ -174,7 +195,6 @@ void ratingManager::saveSelf(LineWriter& out) {
 }
 
 void ratingManager::loadSelf(LineReader& in) {
-    resetHistoryBars();
     readLowerCaseKeyValues(in, [this](const std::string& key, const std::string& value) {
         if (key == "currentaverage") currentAverage = int16Field(value);
         else if (key == "currentrating") currentRating = int16Field(value);
@@ -185,8 +205,6 @@ void ratingManager::loadSelf(LineReader& in) {
             history[bracketIndex(key, 0, 11)] = rating;
         }
     });
-    drawAllHistoryBars();
-    updateRatingBar();
 }
 
 }  // namespace kestrava

@@ -2,8 +2,11 @@
 
 #include <QPixmap>
 
-#include "frame/Game.h"
+#include "app/Game.h"
 #include "frame/Numbers.h"
+#include "frame/SoundBoard.h"
+#include "staff/StaffViews.h"
+#include "staff/employeeManager.h"
 #include "ui/Figure.h"
 #include "ui/Names.h"
 #include "ui/Twips.h"

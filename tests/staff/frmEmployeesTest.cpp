@@ -2,7 +2,7 @@
 
 #include <QTabBar>
 
-#include "frame/Game.h"
+#include "app/Game.h"
 #include "frame/Numbers.h"
 #include "frame/frmLoader.h"
 #include "frame/frmMain.h"

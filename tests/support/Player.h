@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/Game.h"
+#include "support/WholeGame.h"
 
 namespace kestrava::test {
 

@@ -1,31 +1,38 @@
-#include "ui/GameWindows.h"
+#include "app/GameWindows.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 
+#include "app/Game.h"
+#include "boxoffice/BoxOfficeViews.h"
 #include "boxoffice/frmMovies.h"
 #include "boxoffice/frmPromo.h"
+#include "extras/ExtrasViews.h"
 #include "extras/frmArcade.h"
 #include "extras/frmConcessions.h"
-#include "frame/Game.h"
+#include "frame/FrameViews.h"
+#include "frame/Ports.h"
 #include "frame/frmLoader.h"
 #include "frame/frmMain.h"
 #include "frame/frmSettings.h"
 #include "frame/frmSound.h"
+#include "goals/GoalsViews.h"
 #include "goals/frmGoal.h"
 #include "goals/frmLose.h"
 #include "goals/frmTutor.h"
+#include "property/PropertyViews.h"
 #include "property/frmBuilding.h"
 #include "property/frmGraphs.h"
 #include "property/frmLoans.h"
+#include "staff/StaffViews.h"
 #include "staff/frmEmployees.h"
 #include "ui/OnScreen.h"
 
-namespace kestrava::ui {
+namespace kestrava {
 
 GameWindows::GameWindows(Game& game)
     : game_(game),
-      onScreen_(std::make_unique<WindowsOnScreen>()),
+      onScreen_(std::make_unique<ui::WindowsOnScreen>()),
       loader_(std::make_unique<frmLoader>(game)),
       tutor_(std::make_unique<frmTutor>(game)),
       settings_(std::make_unique<frmSettings>(game)),
@@ -102,4 +109,4 @@ void GameWindows::showScreen(Screen screen) {
 
 void GameWindows::refresh() { game_.refreshViews(); }
 
-}  // namespace kestrava::ui
+}  // namespace kestrava
