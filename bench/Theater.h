@@ -6,13 +6,14 @@
 #include <memory>
 #include <string>
 
-#include "frame/Game.h"
+#include "app/Game.h"
+#include "frame/Ports.h"
 #include "support/SensiblePlayer.h"
 
 namespace kestrava::bench {
 
-constexpr int kDaysPerMonth = 4 * 7;
-constexpr int kDaysPerYear = 12 * kDaysPerMonth;
+using test::kDaysPerMonth;
+using test::kDaysPerYear;
 
 // The program folder the build fills: the executable's data beside it.
 std::filesystem::path programFolder();

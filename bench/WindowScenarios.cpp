@@ -1,13 +1,13 @@
 // Scenarios of the windowed game: every window the program builds, attached
-// through ui::GameWindows and drawn offscreen, so the figures follow the
+// through GameWindows and drawn offscreen, so the figures follow the
 // windows as they are added.
 #include <QApplication>
 
+#include "app/GameWindows.h"
 #include "bench/Scenario.h"
 #include "bench/Theater.h"
 #include "frame/frmMain.h"
 #include "support/Fakes.h"
-#include "ui/GameWindows.h"
 
 namespace kestrava::bench {
 namespace {
@@ -15,7 +15,7 @@ namespace {
 // A headless game with every window built and attached.
 struct WindowedGame {
     HeadlessGame headless;
-    ui::GameWindows windows{headless.game};
+    GameWindows windows{headless.game};
     Game& game = headless.game;
 };
 

@@ -3,8 +3,10 @@
 
 #include <string>
 
-#include "frame/Game.h"
-#include "ui/GameWindows.h"
+#include "app/Game.h"
+#include "app/GameWindows.h"
+#include "frame/Ports.h"
+#include "frame/Startup.h"
 #include "ui/QtDialogs.h"
 #include "ui/QtProgram.h"
 #include "ui/QtSettingsStore.h"
@@ -30,8 +32,8 @@ int main(int argc, char** argv) {
     ui::SdlSound sound;
     Game game({random, dialogs, program, settings, sound});
 
-    ui::GameWindows windows(game);
-    for (Screen screen : ui::GameWindows::kWindowedScreens)
+    GameWindows windows(game);
+    for (Screen screen : GameWindows::kWindowedScreens)
         dialogs.setScreen(screen, [&windows, screen] { windows.showScreen(screen); });
 
     game.startup().Main(commandLine);

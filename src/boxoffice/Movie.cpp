@@ -1,8 +1,10 @@
 #include "boxoffice/Movie.h"
 
+#include "app/Game.h"
 #include "frame/Arith16.h"
-#include "frame/Game.h"
+#include "frame/Ports.h"
 #include "frame/SavedGameIO.h"
+#include "frame/TuningTable.h"
 
 namespace kestrava {
 

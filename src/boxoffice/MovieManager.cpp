@@ -5,12 +5,21 @@
 #include <filesystem>
 #include <unordered_set>
 
+#include "app/Game.h"
+#include "boxoffice/BoxOfficeViews.h"
 #include "boxoffice/Demand.h"
+#include "boxoffice/promoManager.h"
+#include "boxoffice/ratingManager.h"
 #include "frame/Arith16.h"
+#include "frame/Calendar.h"
 #include "frame/ContentFile.h"
-#include "frame/Game.h"
+#include "frame/Finances.h"
 #include "frame/GameShape.h"
+#include "frame/MessageLog.h"
+#include "frame/Ports.h"
+#include "frame/SavedGame.h"
 #include "frame/SavedGameIO.h"
+#include "frame/TuningTable.h"
 
 namespace kestrava {
 
@@ -366,6 +375,15 @@ void MovieManager::showMyList() {
     game_.moviesView->updateMyList(lines);
 }
 
+void MovieManager::redraw() {
+    updateBuyGrid();
+    updateMyList();
+    for (int kind = 0; kind <= 2; ++kind) updateTicketPrice(kind);
+    for (int s = 1; s <= 8; ++s) showtimes[s].showLabel();
+    updateShowtimeChart();
+    updateAdsGrid();
+}
+
 void MovieManager::updateTicketPrice(int16_t kind) {
     game_.moviesView->updateTicketPrice(kind, ticketPriceText(getTicketPrice(kind)));
 }
@@ -416,6 +434,11 @@ void MovieManager::updateAdsGrid() {
 
 // ---- saved game ----
 
+void MovieManager::registerSections(SavedGame& saved) {
+    saved.registerSection("<movies>", *this, &MovieManager::saveSelf, &MovieManager::loadSelf);
+    saved.registerSection("<showtimes>", *this, &MovieManager::saveShowtimes, &MovieManager::loadShowtimes);
+}
+
 void MovieManager::saveSelf(LineWriter& out) {
     using numbers::plain;
     out.line("<movies>");
@@ -443,17 +466,6 @@ void readMovieInto(Game& game, LineReader& in, MovieManager::MovieList& list) {
 void MovieManager::loadSelf(LineReader& in) {
     buyMovies.resize(1);
     myMovies.resize(1);
-    try {
-        readMoviesSection(in);
-    } catch (...) {
-        // The load ends here; the window must still show the films read so far.
-        showLoadedMovies();
-        throw;
-    }
-    showLoadedMovies();
-}
-
-void MovieManager::readMoviesSection(LineReader& in) {
     while (!in.atEnd()) {
         const std::string line = in.readLine();
         const std::string lower = numbers::toLower(line);
@@ -475,15 +487,8 @@ void MovieManager::readMoviesSection(LineReader& in) {
     }
 }
 
-void MovieManager::showLoadedMovies() {
-    emptySlotsOfLostFilms();
-    updateBuyGrid();
-    updateMyList();
-    for (int kind = 0; kind <= 2; ++kind) updateTicketPrice(kind);
-}
-
-// The owned list was replaced under the slots: a slot whose film number names
-// no owned film any more has no film, so that every later save reads back.
+// A load may replace the owned list under the slots: a slot whose film number
+// names no owned film any more has no film, so that every later save reads back.
 void MovieManager::emptySlotsOfLostFilms() {
     bool emptied = false;
     for (int s = 1; s <= kShowtimeSlots; ++s) {
@@ -519,8 +524,6 @@ void MovieManager::loadShowtimes(LineReader& in) {
         showtimes[slot].loadSelf(in, n);
         previous = slot;
     }
-    updateShowtimeChart();
-    updateAdsGrid();
 }
 
 }  // namespace kestrava

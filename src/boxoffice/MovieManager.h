@@ -20,6 +20,7 @@ namespace kestrava {
 class Game;
 class LineReader;
 class LineWriter;
+class SavedGame;
 
 class MovieManager {
 public:
@@ -38,6 +39,8 @@ public:
     void releaseMovies();
     void inflate();
     void loadMovieDatabase();
+    // Hands the container how its sections are written and read.
+    void registerSections(SavedGame& saved);
     void saveSelf(LineWriter& out);
     void loadSelf(LineReader& in);
     void saveShowtimes(LineWriter& out);
@@ -83,6 +86,10 @@ public:
     void clearShowtimeRow(int16_t s);
     void updateShowtimeChart();
     void updateAdsGrid();
+    // Everything the window shows, from the films and slots as they are.
+    void redraw();
+    // After a load, complete or stopped.
+    void emptySlotsOfLostFilms();
 
     MovieList movieDatabase;
     ListCount<MovieList> databaseCount{movieDatabase};
@@ -100,10 +107,6 @@ private:
     // Lower-case titles of the films on offer and owned.
     std::unordered_set<std::string> takenTitles() const;
     void stopSlot(int16_t x);
-    void readMoviesSection(LineReader& in);
-    // After a load of the films section, complete or not.
-    void showLoadedMovies();
-    void emptySlotsOfLostFilms();
     static ShowtimeChartRow clearedRow();
     // The last slot set up and counted in the ads total.
     int16_t lastSlot() const;

@@ -5,8 +5,13 @@
 #include <QMouseEvent>
 #include <QPixmap>
 
-#include "frame/Game.h"
+#include "app/Game.h"
+#include "boxoffice/BoxOfficeViews.h"
+#include "boxoffice/MovieManager.h"
+#include "frame/MainWindow.h"
 #include "frame/Numbers.h"
+#include "frame/Ports.h"
+#include "frame/SoundBoard.h"
 #include "frame/SystemColours.h"
 #include "ui/Figure.h"
 #include "ui/Names.h"

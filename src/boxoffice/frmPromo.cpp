@@ -2,7 +2,11 @@
 
 #include <QPixmap>
 
-#include "frame/Game.h"
+#include "app/Game.h"
+#include "boxoffice/BoxOfficeViews.h"
+#include "boxoffice/promoManager.h"
+#include "frame/Ports.h"
+#include "frame/SoundBoard.h"
 #include "frame/SystemColours.h"
 #include "ui/Figure.h"
 #include "ui/Names.h"

@@ -1,8 +1,14 @@
 #include "boxoffice/promoManager.h"
 
+#include "app/Game.h"
+#include "boxoffice/BoxOfficeViews.h"
 #include "frame/Arith16.h"
-#include "frame/Game.h"
+#include "frame/Finances.h"
+#include "frame/MessageLog.h"
+#include "frame/Ports.h"
+#include "frame/SavedGame.h"
 #include "frame/SavedGameIO.h"
+#include "frame/TuningTable.h"
 
 namespace kestrava {
 
@@ -95,6 +101,10 @@ void promoManager::updateGrid() {
     view.setDailyPayments(numbers::formatMoney(getPromoCost()));
 }
 
+void promoManager::registerSections(SavedGame& saved) {
+    saved.registerSection("<promotions>", *this, &promoManager::saveSelf, &promoManager::loadSelf);
+}
+
 void promoManager::saveSelf(LineWriter& out) {
     out.line("<promotions>");
     for (int n = 0; n <= 4; ++n) {
@@ -112,7 +122,6 @@ void promoManager::loadSelf(LineReader& in) {
             else if (key == "cost" + index) cost[n] = numbers::leadingNumber(value);
         }
     });
-    updateGrid();
 }
 
 }  // namespace kestrava

@@ -11,6 +11,7 @@ namespace kestrava {
 class Game;
 class LineReader;
 class LineWriter;
+class SavedGame;
 
 class promoManager {
 public:
@@ -20,6 +21,8 @@ public:
     void nextDay();
     void nextYear();
     void updateGrid();
+    // Hands the container how its section is written and read.
+    void registerSections(SavedGame& saved);
     void saveSelf(LineWriter& out);
     void loadSelf(LineReader& in);
     int16_t getPromoLevel();

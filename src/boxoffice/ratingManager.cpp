@@ -3,10 +3,21 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/Game.h"
+#include "boxoffice/BoxOfficeViews.h"
+#include "boxoffice/MovieManager.h"
+#include "boxoffice/promoManager.h"
+#include "extras/ConcessionManager.h"
+#include "extras/arcadeManager.h"
 #include "frame/Arith16.h"
-#include "frame/Game.h"
+#include "frame/Calendar.h"
 #include "frame/GameShape.h"
+#include "frame/Ports.h"
+#include "frame/SavedGame.h"
 #include "frame/SavedGameIO.h"
+#include "frame/TuningTable.h"
+#include "property/buildingManager.h"
+#include "staff/employeeManager.h"
 
 namespace kestrava {
 
@@ -163,7 +174,17 @@ void ratingManager::drawAllHistoryBars() {
     for (int i = 0; i < kMonthsPerYear; ++i) drawHistoryBar(i, std::to_string(history[i]));
 }
 
+void ratingManager::redraw() {
+    resetHistoryBars();
+    drawAllHistoryBars();
+    updateRatingBar();
+}
+
 // ---- saved game ----
+
+void ratingManager::registerSections(SavedGame& saved) {
+    saved.registerSection("<ratings>", *this, &ratingManager::saveSelf, &ratingManager::loadSelf);
+}
 
 void ratingManager::saveSelf(LineWriter& out) {
     using numbers::leadingBlank;
@@ -176,7 +197,6 @@ void ratingManager::saveSelf(LineWriter& out) {
 }
 
 void ratingManager::loadSelf(LineReader& in) {
-    resetHistoryBars();
     readLowerCaseKeyValues(in, [this](const std::string& key, const std::string& value) {
         if (key == "currentaverage") currentAverage = int16Field(value);
         else if (key == "currentrating") currentRating = int16Field(value);
@@ -187,8 +207,6 @@ void ratingManager::loadSelf(LineReader& in) {
             history[bracketIndex(key, 0, kMonthsPerYear - 1)] = rating;
         }
     });
-    drawAllHistoryBars();
-    updateRatingBar();
 }
 
 }  // namespace kestrava

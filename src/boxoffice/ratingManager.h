@@ -13,6 +13,7 @@ namespace kestrava {
 class Game;
 class LineReader;
 class LineWriter;
+class SavedGame;
 struct TuningValues;
 
 // What the rating reads from the rest of the game on one day.
@@ -39,6 +40,8 @@ public:
     void nextDay();
     void nextMonth();
     void nextYear();
+    // Hands the container how its section is written and read.
+    void registerSections(SavedGame& saved);
     void saveSelf(LineWriter& out);
     void loadSelf(LineReader& in);
     int16_t getRating() const { return currentRating; }
@@ -65,6 +68,8 @@ public:
     void resetHistoryBars();
     void drawHistoryBar(int16_t i, const std::string& text);
     void drawAllHistoryBars();
+    // The bar and the whole history from the figures as they are.
+    void redraw();
 
     int16_t currentRating = 0;
     int16_t currentAverage = 0;

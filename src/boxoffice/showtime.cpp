@@ -2,10 +2,18 @@
 
 #include <cmath>
 
+#include "app/Game.h"
+#include "boxoffice/BoxOfficeViews.h"
+#include "boxoffice/MovieManager.h"
 #include "frame/Arith16.h"
-#include "frame/Game.h"
+#include "frame/Calendar.h"
+#include "frame/Finances.h"
 #include "frame/GameShape.h"
+#include "frame/MessageLog.h"
+#include "frame/Ports.h"
 #include "frame/SavedGameIO.h"
+#include "frame/TuningTable.h"
+#include "property/buildingManager.h"
 
 namespace kestrava {
 
@@ -124,6 +132,9 @@ void showtime::loadSelf(LineReader& in, int16_t number) {
         else if (key == "todaysincome") todaysIncome = numbers::leadingNumber(value);
         else if (key == "name") name = value;
     });
+}
+
+void showtime::showLabel() {
     if (index_ < 1) return;
     if (num >= 1) {  // a slot never set up keeps its label's caption and colour
         colorLabel();

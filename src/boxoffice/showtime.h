@@ -27,6 +27,8 @@ public:
     int16_t getAds() const { return ads; }
     void saveSelf(LineWriter& out) const;
     void loadSelf(LineReader& in, int16_t number);
+    // The slot's name label (colour and caption) and its ads label.
+    void showLabel();
     void setMyMovie(int16_t m);
     int16_t getMyMovie() const { return movie; }
     void setMatinee(bool b);

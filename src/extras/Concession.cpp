@@ -3,10 +3,16 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/Game.h"
+#include "extras/ConcessionManager.h"
+#include "extras/ExtrasViews.h"
 #include "frame/Arith16.h"
-#include "frame/Game.h"
+#include "frame/Finances.h"
+#include "frame/MessageLog.h"
 #include "frame/Numbers.h"
+#include "frame/Ports.h"
 #include "frame/SavedGameIO.h"
+#include "frame/TuningTable.h"
 
 namespace kestrava {
 
@@ -193,7 +199,6 @@ void Concession::loadSelf(LineReader& in, int16_t number) {
         else if (key == "todaysprofit") todaysprofit = read;
         else if (key == "todayssold") todayssold = int16Field(value);
     });
-    updateMyListing();
 }
 
 double Concession::getUnitCost() const {

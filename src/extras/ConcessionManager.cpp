@@ -3,10 +3,13 @@
 #include <cmath>
 #include <string>
 
+#include "app/Game.h"
+#include "extras/ExtrasViews.h"
 #include "frame/Arith16.h"
-#include "frame/Game.h"
 #include "frame/Numbers.h"
+#include "frame/SavedGame.h"
 #include "frame/SavedGameIO.h"
+#include "frame/TuningTable.h"
 
 namespace kestrava {
 
@@ -138,6 +141,10 @@ void ConcessionManager::showLastMonthIncome() {
     double total = 0;
     for (const Concession& item : concessions) total += item.getLastMonthIncome();
     game_.concessionsView->showLastMonthIncome(formatMoneyK(total));
+}
+
+void ConcessionManager::registerSections(SavedGame& saved) {
+    saved.registerSection("<concessions>", *this, &ConcessionManager::saveSelf, &ConcessionManager::loadSelf);
 }
 
 void ConcessionManager::saveSelf(LineWriter& out) {

@@ -13,6 +13,7 @@ namespace kestrava {
 class Game;
 class LineReader;
 class LineWriter;
+class SavedGame;
 
 class ConcessionManager {
 public:
@@ -25,6 +26,8 @@ public:
     void nextMonth();
     void inflate();
     void buildTables();
+    // Hands the container how its section is written and read.
+    void registerSections(SavedGame& saved);
     void saveSelf(LineWriter& out);
     void loadSelf(LineReader& in);
     void sellConcessions(int16_t& customers);

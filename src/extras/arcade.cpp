@@ -4,10 +4,16 @@
 #include <cmath>
 #include <limits>
 
+#include "app/Game.h"
+#include "extras/ExtrasViews.h"
+#include "extras/arcadeManager.h"
 #include "frame/Arith16.h"
-#include "frame/Game.h"
+#include "frame/Finances.h"
+#include "frame/MessageLog.h"
 #include "frame/Numbers.h"
+#include "frame/Ports.h"
 #include "frame/SavedGameIO.h"
+#include "frame/TuningTable.h"
 
 namespace kestrava {
 

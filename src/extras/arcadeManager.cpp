@@ -4,11 +4,17 @@
 #include <cmath>
 #include <numeric>
 
+#include "app/Game.h"
+#include "extras/ExtrasViews.h"
 #include "frame/Arith16.h"
 #include "frame/ContentFile.h"
-#include "frame/Game.h"
+#include "frame/Finances.h"
+#include "frame/MessageLog.h"
 #include "frame/Numbers.h"
+#include "frame/Ports.h"
+#include "frame/SavedGame.h"
 #include "frame/SavedGameIO.h"
+#include "frame/TuningTable.h"
 
 namespace kestrava {
 
@@ -266,6 +272,10 @@ SliderPlace arcadeManager::dragSlider(float markerX, float mouseX) {
     return {x, style, numbers::digitsOf(style)};
 }
 
+void arcadeManager::registerSections(SavedGame& saved) {
+    saved.registerSection("<arcades>", *this, &arcadeManager::saveSelf, &arcadeManager::loadSelf);
+}
+
 void arcadeManager::saveSelf(LineWriter& out) {
     out.line("<arcades>");
     for (const auto& game : buyGames_) game->saveSelf(out, "buy");
@@ -301,6 +311,9 @@ void arcadeManager::loadSelf(LineReader& in) {
             machine->makeCabinet();
         }
     }
+}
+
+void arcadeManager::redraw() {
     updateBuyGrid();
     ArcadeView& view = *game_.arcadeView;
     if (view.detailsVisible()) {

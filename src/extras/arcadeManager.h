@@ -17,6 +17,7 @@ namespace kestrava {
 class Game;
 class LineReader;
 class LineWriter;
+class SavedGame;
 
 class arcadeManager {
 public:
@@ -27,6 +28,8 @@ public:
     void init();
     void nextMonth();
     void inflate();
+    // Hands the container how its section is written and read.
+    void registerSections(SavedGame& saved);
     void saveSelf(LineWriter& out);
     void loadSelf(LineReader& in);
     void playGames(int16_t& customers);
@@ -51,6 +54,9 @@ public:
     // when the views are refreshed (refreshViews).
     void updateDetails() { detailsChanged_ = true; }
     void refreshViews();
+    // The buy list and the details panel from the lists as they are; the
+    // room's cabinets are made with their machines.
+    void redraw();
     void moveCabinet(int16_t index, float x, float y, float grabX, float grabY);
     void setGameName(int16_t index, const std::string& text);
     void setCabinetStyle(int16_t index, int16_t style);

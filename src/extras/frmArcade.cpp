@@ -8,8 +8,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "frame/Game.h"
+#include "app/Game.h"
+#include "extras/ExtrasViews.h"
+#include "extras/arcadeManager.h"
 #include "frame/Numbers.h"
+#include "frame/Ports.h"
+#include "frame/SoundBoard.h"
 #include "frame/SystemColours.h"
 #include "ui/Figure.h"
 #include "ui/Names.h"

@@ -5,7 +5,10 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
-#include "frame/Game.h"
+#include "app/Game.h"
+#include "extras/ConcessionManager.h"
+#include "extras/ExtrasViews.h"
+#include "frame/SoundBoard.h"
 #include "frame/SystemColours.h"
 #include "ui/Figure.h"
 #include "ui/Names.h"

@@ -2,11 +2,17 @@
 
 #include <string>
 
+#include "app/Game.h"
 #include "frame/Arith16.h"
-#include "frame/Game.h"
+#include "frame/Finances.h"
+#include "frame/FrameViews.h"
+#include "frame/MainWindow.h"
+#include "frame/MessageLog.h"
 #include "frame/Numbers.h"
+#include "frame/SavedGame.h"
 #include "frame/SavedGameIO.h"
 #include "frame/ScopedValue.h"
+#include "frame/TuningTable.h"
 
 namespace kestrava {
 
@@ -116,6 +122,10 @@ void Calendar::visitExtras(int16_t customers) {
     clients_->sellConcessions(concessionCopy);
 }
 
+void Calendar::registerSections(SavedGame& saved) {
+    saved.registerSection("<calendar>", *this, &Calendar::saveSelf, &Calendar::loadSelf);
+}
+
 void Calendar::saveSelf(LineWriter& out) const {
     out.line("<calendar>");
     out.keyValue("currentday", std::to_string(currentDay));
@@ -139,21 +149,14 @@ int16_t dateField(const std::string& value, int16_t highest) {
 }  // namespace
 
 void Calendar::loadSelf(LineReader& in) {
-    try {
-        readKeyValues(in, [this](const std::string& rawKey, const std::string& value) {
-            const std::string key = numbers::toLower(rawKey);
-            if (key == "currentday") currentDay = dateField(value, kDaysPerWeek - 1);
-            else if (key == "currentweek") currentWeek = dateField(value, kWeeksPerMonth - 1);
-            else if (key == "currentmonth") currentMonth = dateField(value, kMonthsPerYear - 1);
-            else if (key == "currentyear") currentYear = dateField(value, INT16_MAX);
-            else if (key == "onedayclose") oneDayClose = flagField(value);
-        });
-    } catch (...) {
-        // The fields read before the failure stay; the date on screen must show them.
-        refreshDisplay();
-        throw;
-    }
-    refreshDisplay();
+    readKeyValues(in, [this](const std::string& rawKey, const std::string& value) {
+        const std::string key = numbers::toLower(rawKey);
+        if (key == "currentday") currentDay = dateField(value, kDaysPerWeek - 1);
+        else if (key == "currentweek") currentWeek = dateField(value, kWeeksPerMonth - 1);
+        else if (key == "currentmonth") currentMonth = dateField(value, kMonthsPerYear - 1);
+        else if (key == "currentyear") currentYear = dateField(value, INT16_MAX);
+        else if (key == "onedayclose") oneDayClose = flagField(value);
+    });
 }
 
 void Calendar::refreshDisplay() {

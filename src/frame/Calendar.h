@@ -11,6 +11,7 @@ namespace kestrava {
 class Game;
 class LineReader;
 class LineWriter;
+class SavedGame;
 
 // Everything the day cycle asks of the other subsystems, in one place, so the
 // order of the calls can be recorded and checked.
@@ -76,6 +77,8 @@ public:
     int16_t getCurrentMonth() const { return currentMonth; }
     int16_t getCurrentYear() const { return currentYear; }
 
+    // Hands the container how its section is written and read.
+    void registerSections(SavedGame& saved);
     void saveSelf(LineWriter& out) const;
     void loadSelf(LineReader& in);
 

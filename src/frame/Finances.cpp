@@ -3,8 +3,10 @@
 #include <utility>
 #include <vector>
 
-#include "frame/Game.h"
+#include "app/Game.h"
+#include "frame/FrameViews.h"
 #include "frame/Numbers.h"
+#include "frame/SavedGame.h"
 #include "frame/SavedGameIO.h"
 
 namespace kestrava {
@@ -90,6 +92,10 @@ void Finances::updateLabels() {
     game_.mainView->showMoney(labels);
 }
 
+void Finances::registerSections(SavedGame& saved) {
+    saved.registerSection("<finances>", *this, &Finances::saveSelf, &Finances::loadSelf);
+}
+
 void Finances::saveSelf(LineWriter& out) const {
     using numbers::plain;
     out.line("<finances>");
@@ -125,8 +131,6 @@ void Finances::loadSelf(LineReader& in) {
         {"incdeparcade", &incdeparcade},
         {"incdepconcessions", &incdepconcessions},
     };
-    // What is read, also before a read error ends the load, shows on the labels.
-    labelsChanged_ = true;
     readKeyValues(in, [&](const std::string& key, const std::string& value) {
         // Keys compare exactly as written: only the writer's lower-case keys count.
         if (key.compare(0, 9, "histfunds") == 0) {

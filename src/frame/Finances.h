@@ -16,6 +16,7 @@ namespace kestrava {
 class Game;
 class LineReader;
 class LineWriter;
+class SavedGame;
 
 class Finances {
 public:
@@ -36,6 +37,8 @@ public:
     // Fills them if a booking changed them since they were last filled.
     void refreshLabels();
 
+    // Hands the container how its section is written and read.
+    void registerSections(SavedGame& saved);
     void saveSelf(LineWriter& out) const;
     void loadSelf(LineReader& in);
 

@@ -1,7 +1,11 @@
 #include "frame/MainWindow.h"
 
-#include "frame/Game.h"
+#include "app/Game.h"
+#include "frame/FrameViews.h"
+#include "frame/MessageLog.h"
 #include "frame/Numbers.h"
+#include "frame/SoundBoard.h"
+#include "frame/TuningTable.h"
 
 namespace kestrava {
 

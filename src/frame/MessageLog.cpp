@@ -1,6 +1,8 @@
 #include "frame/MessageLog.h"
 
-#include "frame/Game.h"
+#include "app/Game.h"
+#include "frame/FrameViews.h"
+#include "frame/Ports.h"
 
 namespace kestrava {
 

@@ -3,33 +3,30 @@
 #include <filesystem>
 #include <fstream>
 #include <ostream>
+#include <stdexcept>
 #include <system_error>
 
-#include "frame/Game.h"
+#include "app/Game.h"
+#include "frame/MessageLog.h"
 #include "frame/Numbers.h"
+#include "frame/Ports.h"
 #include "frame/SavedGameIO.h"
 #include "frame/Startup.h"
 
 namespace kestrava {
 
-const std::vector<std::string>& SavedGame::sectionTags() {
-    static const std::vector<std::string> tags = {
-        "<math>",        "<calendar>", "<finances>",   "<positions>", "<emps>",
-        "<movies>",      "<showtimes>", "<concessions>", "<arcades>", "<promotions>",
-        "<loans>",       "<ratings>",   "<building>",
-    };
-    return tags;
+void SavedGame::registerSection(const std::string& tag, Writer writer, Reader reader) {
+    if (tag == "<version>" || tag != numbers::toLower(tag))
+        throw std::logic_error("not a section tag the loader can find: " + tag);
+    for (const auto& section : sections_)
+        if (section.tag == tag) throw std::logic_error("section registered twice: " + tag);
+    sections_.push_back({tag, std::move(writer), std::move(reader)});
 }
 
-void SavedGame::registerSection(const std::string& tag, Writer writer, Reader reader) {
-    for (auto& section : sections_) {
-        if (section.tag == tag) {
-            section.writer = std::move(writer);
-            section.reader = std::move(reader);
-            return;
-        }
-    }
-    sections_.push_back({tag, std::move(writer), std::move(reader)});
+std::vector<std::string> SavedGame::tags() const {
+    std::vector<std::string> tags;
+    for (const auto& section : sections_) tags.push_back(section.tag);
+    return tags;
 }
 
 bool SavedGame::saveGame() {
@@ -113,10 +110,7 @@ void SavedGame::writeSections(std::ostream& file) {
     out.line("<version>");
     out.keyValue("programVersion", game_.startup().versionString);
     out.line("</version>");
-    for (const auto& tag : sectionTags()) {
-        for (const auto& section : sections_)
-            if (section.tag == tag && section.writer) section.writer(out);
-    }
+    for (const auto& section : sections_) section.writer(out);
 }
 
 void SavedGame::loadGame(const std::string& path) {
@@ -132,25 +126,36 @@ void SavedGame::loadGame(const std::string& path) {
     game_.log().logMessage("Loading " + currentFile, 0);
 
     bool versionMatches = false;
-    std::ifstream file(std::filesystem::path(currentFile), std::ios::binary);
-    if (!file) return;
-    LineReader in(file);
-    try {
-        readFile(in, versionMatches);
-    } catch (const LoadError&) {
-        return;  // quietly, keeping the sections read so far
-    } catch (const RangeError&) {
-        return;
-    }
-    // A read error looks like the end of the file to the line reader; it too
-    // ends the load quietly (a folder named like a saved game, a bad disk).
-    if (file.bad()) return;
-    if (!versionMatches)
+    const bool complete = readFile(currentFile, versionMatches);
+    // Whatever was read, also up to a bad line, the whole game shows it.
+    game_.finishLoad();
+    if (complete && !versionMatches)
         game_.dialogs().tell(
             "This saved game is from a different program version.  There may be unexpected results.");
 }
 
-void SavedGame::readFile(LineReader& in, bool& versionMatches) {
+// False when the load ended early: the file cannot be opened or read, or a
+// section's reader met a line it cannot take. The load then ends quietly,
+// keeping the sections read so far.
+bool SavedGame::readFile(const std::string& path, bool& versionMatches) {
+    std::ifstream file(std::filesystem::path(path), std::ios::binary);
+    if (!file) return false;
+    LineReader in(file);
+    try {
+        readSections(in, versionMatches);
+    } catch (const LoadError&) {
+        return false;
+    } catch (const RangeError&) {
+        return false;
+    }
+    // A read error looks like the end of the file to the line reader (a
+    // folder named like a saved game, a bad disk).
+    return !file.bad();
+}
+
+// A line that is no registered tag is passed over, content lines of an
+// unknown section too.
+void SavedGame::readSections(LineReader& in, bool& versionMatches) {
     while (!in.atEnd()) {
         const std::string line = numbers::toLower(in.readLine());
         if (line == "<version>") {
@@ -158,7 +163,7 @@ void SavedGame::readFile(LineReader& in, bool& versionMatches) {
             continue;
         }
         for (const auto& section : sections_) {
-            if (section.tag == line && section.reader) {
+            if (section.tag == line) {
                 section.reader(in);
                 break;
             }

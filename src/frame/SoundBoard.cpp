@@ -1,6 +1,9 @@
 #include "frame/SoundBoard.h"
 
-#include "frame/Game.h"
+#include "app/Game.h"
+#include "frame/FrameViews.h"
+#include "frame/Ports.h"
+#include "frame/TuningTable.h"
 
 namespace kestrava {
 

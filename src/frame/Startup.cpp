@@ -1,7 +1,15 @@
 #include "frame/Startup.h"
 
-#include "frame/Game.h"
+#include "app/Game.h"
+#include "frame/Calendar.h"
+#include "frame/Finances.h"
+#include "frame/FrameViews.h"
+#include "frame/MainWindow.h"
 #include "frame/Numbers.h"
+#include "frame/Ports.h"
+#include "frame/SavedGame.h"
+#include "frame/SoundBoard.h"
+#include "frame/TuningTable.h"
 
 namespace kestrava {
 
@@ -46,30 +54,30 @@ void Startup::Main(const std::string& commandLine) {
     game_.finances().setFunds(game_.tuning().initfunds);
     game_.mainWindow().expand("false");
     game_.mainWindow().setSpeed(0);
-    game_.movies().init();
-    game_.loans().init();
-    game_.building().init();
-    game_.rating().init();
+    clients_->initMovies();
+    clients_->initLoans();
+    clients_->initBuilding();
+    clients_->initRating();
 
     status("setting up promotions");
-    game_.promos().init();
+    clients_->initPromos();
     status("setting up job positions");
-    game_.staff().setupPositions();
+    clients_->setupPositions();
     status("loading goals");
-    game_.goals().loadGoals();
+    clients_->loadGoals();
     status("setting up concessions");
-    game_.concessions().init();
+    clients_->initConcessions();
     status("loading movies database");
-    game_.movies().loadMovieDatabase();
+    clients_->loadMovieDatabase();
     if (game_.program().ended()) return;
     status("loading employee database");
-    game_.staff().loadEmployeeDatabase();
+    clients_->loadEmployeeDatabase();
     status("loading arcade database and releasing some games");
-    game_.arcades().init();
+    clients_->initArcades();
     status("releasing first set of movies");
-    game_.movies().releaseMovies();
+    clients_->releaseMovies();
     status("setting up graph");
-    game_.graph().drawGraph();
+    clients_->drawGraph();
     status("starting sound board");
     game_.soundBoard().init();
 
@@ -132,6 +140,6 @@ void Startup::newGame() {
     game_.program().restart();
 }
 
-void Startup::showLose() { game_.goals().showLose(); }
+void Startup::showLose() { clients_->showLose(); }
 
 }  // namespace kestrava

@@ -3,9 +3,11 @@
 #include <filesystem>
 #include <string_view>
 
+#include "app/Game.h"
 #include "frame/ContentFile.h"
-#include "frame/Game.h"
 #include "frame/Numbers.h"
+#include "frame/Ports.h"
+#include "frame/Startup.h"
 
 namespace kestrava {
 
@@ -317,19 +319,12 @@ void math::reloadMath() {
     std::string path;
     loadMath(path);
     if (game_.program().ended()) return;
-    game_.building().refresh();
-    game_.staff().updatePositionChart();
-    game_.concessions().buildTables();
-    game_.promos().updateGrid();
+    game_.showTuningFigures();
 }
 
 double math::getPercent(double low, double high, double value) {
     if (high == low) return 0.0;
     return value * 100 / (high - low);
 }
-
-void math::saveSelf(LineWriter&) {}
-
-void math::loadSelf(LineReader&) {}
 
 }  // namespace kestrava

@@ -15,8 +15,6 @@
 namespace kestrava {
 
 class Game;
-class LineReader;
-class LineWriter;
 
 // The values themselves, one field per key (named as the key) and one array
 // per numbered family of keys (indexed by the number in the key). Everything
@@ -195,10 +193,6 @@ public:
 
     // value * 100 / (high - low); 0 when the bounds coincide.
     static double getPercent(double low, double high, double value);
-
-    // The tuning table is never part of a saved game.
-    void saveSelf(LineWriter& out);
-    void loadSelf(LineReader& in);
 
     // Every key the file may hold, "mathver" first.
     static const std::vector<std::string>& keyNames();

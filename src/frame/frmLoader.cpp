@@ -5,7 +5,12 @@
 #include <QLabel>
 #include <QPainter>
 
-#include "frame/Game.h"
+#include "app/Game.h"
+#include "frame/FrameViews.h"
+#include "frame/Ports.h"
+#include "frame/SoundBoard.h"
+#include "goals/Tutor.h"
+#include "goals/goalManager.h"
 #include "ui/Names.h"
 #include "ui/Twips.h"
 

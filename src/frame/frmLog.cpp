@@ -2,7 +2,9 @@
 
 #include <QEvent>
 
-#include "frame/Game.h"
+#include "app/Game.h"
+#include "frame/FrameViews.h"
+#include "frame/MessageLog.h"
 #include "ui/Names.h"
 #include "ui/Twips.h"
 

@@ -7,11 +7,19 @@
 #include <QScreen>
 #include <QShowEvent>
 
-#include "frame/Game.h"
+#include "app/Game.h"
+#include "boxoffice/BoxOfficeViews.h"
+#include "frame/Calendar.h"
+#include "frame/FrameViews.h"
+#include "frame/MainWindow.h"
+#include "frame/Ports.h"
+#include "frame/SoundBoard.h"
+#include "frame/Startup.h"
 #include "frame/SystemColours.h"
 #include "frame/frmLog.h"
 #include "frame/frmMenuFile.h"
 #include "frame/frmSettings.h"
+#include "goals/goalManager.h"
 #include "ui/Figure.h"
 #include "ui/HelpViewer.h"
 #include "ui/Names.h"

@@ -3,8 +3,11 @@
 #include <QFrame>
 #include <QLabel>
 
-#include "frame/Game.h"
+#include "app/Game.h"
+#include "frame/SavedGame.h"
+#include "frame/Startup.h"
 #include "frame/SystemColours.h"
+#include "frame/TuningTable.h"
 #include "ui/Names.h"
 #include "ui/Twips.h"
 

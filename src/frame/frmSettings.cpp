@@ -4,8 +4,11 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "frame/Game.h"
+#include "app/Game.h"
 #include "frame/Numbers.h"
+#include "frame/Ports.h"
+#include "frame/SoundBoard.h"
+#include "goals/Tutor.h"
 #include "ui/Twips.h"
 
 namespace kestrava {

@@ -1,6 +1,7 @@
 #include "frame/frmSound.h"
 
-#include "frame/Game.h"
+#include "app/Game.h"
+#include "frame/SoundBoard.h"
 
 namespace kestrava {
 

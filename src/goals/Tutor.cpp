@@ -3,9 +3,15 @@
 #include <array>
 #include <iterator>
 
-#include "frame/Game.h"
+#include "app/Game.h"
+#include "frame/Calendar.h"
 #include "frame/GameShape.h"
 #include "frame/Numbers.h"
+#include "frame/Ports.h"
+#include "frame/SoundBoard.h"
+#include "frame/TuningTable.h"
+#include "goals/GoalsViews.h"
+#include "property/buildingManager.h"
 
 namespace kestrava {
 

@@ -1,6 +1,7 @@
 #include "goals/frmGoal.h"
 
-#include "frame/Game.h"
+#include "app/Game.h"
+#include "frame/Ports.h"
 
 namespace kestrava {
 

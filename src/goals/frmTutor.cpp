@@ -4,8 +4,11 @@
 #include <QPainter>
 #include <QScreen>
 
-#include "frame/Game.h"
+#include "app/Game.h"
+#include "frame/Ports.h"
+#include "frame/SoundBoard.h"
 #include "frame/frmSettings.h"
+#include "goals/Tutor.h"
 #include "ui/Names.h"
 #include "ui/Twips.h"
 

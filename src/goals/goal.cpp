@@ -1,8 +1,11 @@
 #include "goals/goal.h"
 
-#include "frame/Game.h"
+#include "app/Game.h"
 #include "frame/Numbers.h"
+#include "frame/Ports.h"
 #include "frame/SavedGameIO.h"
+#include "goals/GoalsViews.h"
+#include "goals/goalManager.h"
 
 namespace kestrava {
 

@@ -2,10 +2,19 @@
 
 #include <sstream>
 
+#include "app/Game.h"
+#include "boxoffice/ratingManager.h"
+#include "frame/Calendar.h"
 #include "frame/ContentFile.h"
-#include "frame/Game.h"
+#include "frame/Finances.h"
+#include "frame/MessageLog.h"
 #include "frame/Numbers.h"
+#include "frame/Ports.h"
 #include "frame/SavedGameIO.h"
+#include "frame/Startup.h"
+#include "goals/GoalsViews.h"
+#include "property/buildingManager.h"
+#include "property/loanManager.h"
 
 namespace kestrava {
 

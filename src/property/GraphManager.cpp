@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/Game.h"
 #include "frame/Arith16.h"
-#include "frame/Game.h"
+#include "frame/Calendar.h"
+#include "frame/Finances.h"
 #include "frame/GameShape.h"
 #include "frame/Numbers.h"
+#include "frame/Ports.h"
+#include "property/PropertyViews.h"
 
 namespace kestrava {
 

@@ -2,11 +2,20 @@
 
 #include <string>
 
+#include "app/Game.h"
 #include "frame/Arith16.h"
-#include "frame/Game.h"
+#include "frame/Calendar.h"
+#include "frame/Finances.h"
+#include "frame/MainWindow.h"
+#include "frame/MessageLog.h"
 #include "frame/Numbers.h"
+#include "frame/Ports.h"
+#include "frame/SavedGame.h"
 #include "frame/SavedGameIO.h"
+#include "frame/Startup.h"
+#include "frame/TuningTable.h"
 #include "property/PropertySupport.h"
+#include "property/PropertyViews.h"
 
 namespace kestrava {
 
@@ -175,6 +184,10 @@ void buildingManager::purchase() {
     }
 }
 
+void buildingManager::registerSections(SavedGame& saved) {
+    saved.registerSection("<building>", *this, &buildingManager::saveSelf, &buildingManager::loadSelf);
+}
+
 void buildingManager::saveSelf(LineWriter& out) {
     using numbers::plain;
     out.line("<building>");
@@ -190,28 +203,21 @@ void buildingManager::saveSelf(LineWriter& out) {
     out.line("</building>");
 }
 
+// A building read as broken breaks down again, once its whole section is read.
 void buildingManager::loadSelf(LineReader& in) {
-    try {
-        readLowerCaseKeyValues(in, [this](const std::string& key, const std::string& value) {
-            const double number = numbers::leadingNumber(value);
-            if (key == "condition") condition = int16Field(value);
-            else if (key == "repaircost") repairCost = int16Field(value);
-            else if (key == "monthswithoutpayingrent") monthsWithoutPayingRent = int16Field(value);
-            else if (key == "seating") seating = int16Field(value);
-            else if (key == "renovatecost") renovateCost = number;
-            else if (key == "rent") rent = number;
-            else if (key == "totalrentpaid") totalRentPaid = number;
-            else if (key == "remodelcost") remodelcost = number;
-            else if (key == "iambroken") IamBroken = flagField(value);
-        });
-    } catch (...) {
-        // The load ends here; the prices must still follow the condition read.
-        refresh();
-        throw;
-    }
-    refresh();
+    readLowerCaseKeyValues(in, [this](const std::string& key, const std::string& value) {
+        const double number = numbers::leadingNumber(value);
+        if (key == "condition") condition = int16Field(value);
+        else if (key == "repaircost") repairCost = int16Field(value);
+        else if (key == "monthswithoutpayingrent") monthsWithoutPayingRent = int16Field(value);
+        else if (key == "seating") seating = int16Field(value);
+        else if (key == "renovatecost") renovateCost = number;
+        else if (key == "rent") rent = number;
+        else if (key == "totalrentpaid") totalRentPaid = number;
+        else if (key == "remodelcost") remodelcost = number;
+        else if (key == "iambroken") IamBroken = flagField(value);
+    });
     if (IamBroken) breakDown();
-    refresh();
 }
 
 }  // namespace kestrava

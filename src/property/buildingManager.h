@@ -10,6 +10,7 @@ namespace kestrava {
 class Game;
 class LineReader;
 class LineWriter;
+class SavedGame;
 
 class buildingManager {
 public:
@@ -21,6 +22,8 @@ public:
     void nextYear();
     // Derives the repair and renovation prices and shows the figures.
     void refresh();
+    // Hands the container how its section is written and read.
+    void registerSections(SavedGame& saved);
     void saveSelf(LineWriter& out);
     void loadSelf(LineReader& in);
 

@@ -2,8 +2,12 @@
 
 #include <QPixmap>
 
-#include "frame/Game.h"
+#include "app/Game.h"
+#include "frame/Ports.h"
+#include "frame/SoundBoard.h"
 #include "frame/SystemColours.h"
+#include "property/PropertyViews.h"
+#include "property/buildingManager.h"
 #include "ui/Figure.h"
 #include "ui/Names.h"
 #include "ui/Twips.h"

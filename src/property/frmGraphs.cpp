@@ -3,8 +3,10 @@
 #include <QEvent>
 #include <QPainter>
 
-#include "frame/Game.h"
+#include "app/Game.h"
 #include "frame/SystemColours.h"
+#include "property/GraphManager.h"
+#include "property/PropertyViews.h"
 #include "ui/Figure.h"
 #include "ui/Names.h"
 #include "ui/Twips.h"

@@ -9,8 +9,12 @@
 #include <algorithm>
 #include <vector>
 
-#include "frame/Game.h"
+#include "app/Game.h"
+#include "frame/Ports.h"
+#include "frame/SoundBoard.h"
 #include "frame/SystemColours.h"
+#include "property/PropertyViews.h"
+#include "property/loanManager.h"
 #include "ui/Figure.h"
 #include "ui/Names.h"
 #include "ui/Twips.h"

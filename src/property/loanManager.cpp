@@ -3,11 +3,18 @@
 #include <algorithm>
 #include <string>
 
+#include "app/Game.h"
 #include "frame/Arith16.h"
-#include "frame/Game.h"
+#include "frame/Finances.h"
+#include "frame/MainWindow.h"
+#include "frame/MessageLog.h"
 #include "frame/Numbers.h"
+#include "frame/SavedGame.h"
 #include "frame/SavedGameIO.h"
+#include "frame/Startup.h"
+#include "frame/TuningTable.h"
 #include "property/PropertySupport.h"
+#include "property/PropertyViews.h"
 
 namespace kestrava {
 
@@ -224,6 +231,10 @@ void loanManager::refreshCurrent() {
                                       formatMoney(balance), formatMoney(monthlyPayment)});
 }
 
+void loanManager::registerSections(SavedGame& saved) {
+    saved.registerSection("<loans>", *this, &loanManager::saveSelf, &loanManager::loadSelf);
+}
+
 void loanManager::saveSelf(LineWriter& out) {
     using numbers::plain;
     out.line("<loans>");
@@ -250,7 +261,6 @@ void loanManager::loadSelf(LineReader& in) {
         else if (key == "monthlypayment") monthlyPayment = number;
         else if (key == "loanamount") loanAmount = number;
     });
-    refreshAll();
 }
 
 }  // namespace kestrava

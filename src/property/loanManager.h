@@ -11,6 +11,7 @@ namespace kestrava {
 class Game;
 class LineReader;
 class LineWriter;
+class SavedGame;
 
 class loanManager {
 public:
@@ -18,6 +19,8 @@ public:
 
     void init();
     void nextMonth();
+    // Hands the container how its section is written and read.
+    void registerSections(SavedGame& saved);
     void saveSelf(LineWriter& out);
     void loadSelf(LineReader& in);
     double getBalance() const { return balance; }

@@ -3,11 +3,17 @@
 #include <cmath>
 #include <limits>
 
+#include "app/Game.h"
 #include "frame/Arith16.h"
-#include "frame/Game.h"
+#include "frame/Finances.h"
 #include "frame/GameShape.h"
+#include "frame/MessageLog.h"
 #include "frame/Numbers.h"
+#include "frame/Ports.h"
 #include "frame/SavedGameIO.h"
+#include "frame/TuningTable.h"
+#include "staff/StaffViews.h"
+#include "staff/employeeManager.h"
 
 namespace kestrava {
 

@@ -5,13 +5,20 @@
 #include <set>
 #include <utility>
 
+#include "app/Game.h"
 #include "frame/Arith16.h"
+#include "frame/Calendar.h"
 #include "frame/ContentFile.h"
-#include "frame/Game.h"
+#include "frame/Finances.h"
 #include "frame/GameShape.h"
+#include "frame/MessageLog.h"
 #include "frame/Numbers.h"
+#include "frame/Ports.h"
+#include "frame/SavedGame.h"
 #include "frame/SavedGameIO.h"
 #include "frame/ScopedValue.h"
+#include "frame/TuningTable.h"
+#include "staff/StaffViews.h"
 
 namespace kestrava {
 
@@ -409,6 +416,11 @@ void employeeManager::updateEmployeeGrid() {
 
 void employeeManager::updateCandidateList() { candidatesChanged_ = true; }
 
+void employeeManager::redraw() {
+    updateCandidateList();
+    updatePositionChart();
+}
+
 void employeeManager::refreshViews() {
     if (!game_.employeesView.attached()) return;
     EmployeesView& view = *game_.employeesView;
@@ -534,6 +546,11 @@ EmployeeDetails employeeManager::details(const employee& person) const {
 
 // ---------------------------------------------------------------- saved game
 
+void employeeManager::registerSections(SavedGame& saved) {
+    saved.registerSection("<positions>", *this, &employeeManager::savePositions, &employeeManager::loadPositions);
+    saved.registerSection("<emps>", *this, &employeeManager::saveEmployees, &employeeManager::loadEmployees);
+}
+
 void employeeManager::savePositions(LineWriter& out) {
     out.line("<positions>");
     for (int p = 1; p <= kPositions; ++p) positions[p].saveSelf(out);
@@ -542,18 +559,12 @@ void employeeManager::savePositions(LineWriter& out) {
 
 void employeeManager::loadPositions(LineReader& in) {
     int16_t block = 0;
-    try {
-        while (!in.atEnd()) {
-            const std::string line = in.readLine();
-            if (isClosingLine(line)) return;
-            if (numbers::toLower(line) != "<position>") continue;
-            if (++block > kPositions) throw LoadError("more than seven position blocks");
-            positions[block].loadSelf(in);
-        }
-    } catch (...) {
-        // The load ends here; the chart must still show the wages read so far.
-        updatePositionChart();
-        throw;
+    while (!in.atEnd()) {
+        const std::string line = in.readLine();
+        if (isClosingLine(line)) return;
+        if (numbers::toLower(line) != "<position>") continue;
+        if (++block > kPositions) throw LoadError("more than seven position blocks");
+        positions[block].loadSelf(in);
     }
 }
 
@@ -579,39 +590,30 @@ void employeeManager::loadEmployees(LineReader& in) {
     clearStaff();
     monthsSinceRaise = 0;
     minWage = game_.tuning().minwage;
-    try {
-        while (!in.atEnd()) {
-            const std::string line = in.readLine();
-            const std::string lower = numbers::toLower(line);
-            if (lower == "</emps>") break;
-            if (lower == "<employee>") {
-                if (numEmps == INT16_MAX) throw LoadError("too many employees");
-                auto person = std::make_shared<employee>(game_);
-                employees.push_back(person);
-                // The holder is registered once the block is read, so that a
-                // one-day fill-in never takes the position from its holder; a
-                // block cut short still registers what it had.
-                try {
-                    person->loadSelf(in, numEmps);
-                } catch (...) {
-                    person->updateJob();
-                    throw;
-                }
+    while (!in.atEnd()) {
+        const std::string line = in.readLine();
+        const std::string lower = numbers::toLower(line);
+        if (lower == "</emps>") break;
+        if (lower == "<employee>") {
+            if (numEmps == INT16_MAX) throw LoadError("too many employees");
+            auto person = std::make_shared<employee>(game_);
+            employees.push_back(person);
+            // The holder is registered once the block is read, so that a
+            // one-day fill-in never takes the position from its holder; a
+            // block cut short still registers what it had.
+            try {
+                person->loadSelf(in, numEmps);
+            } catch (...) {
                 person->updateJob();
-                continue;
+                throw;
             }
-            std::string key, value;
-            if (splitKeyValue(line, key, value) && numbers::toLower(key) == "minwage")
-                minWage = numbers::leadingNumber(value);
+            person->updateJob();
+            continue;
         }
-    } catch (...) {
-        // The load ends here; the window must still show the staff read so far.
-        updateCandidateList();
-        updatePositionChart();
-        throw;
+        std::string key, value;
+        if (splitKeyValue(line, key, value) && numbers::toLower(key) == "minwage")
+            minWage = numbers::leadingNumber(value);
     }
-    updateCandidateList();
-    updatePositionChart();
 }
 
 // ---------------------------------------------------------------- figures

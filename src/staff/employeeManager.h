@@ -18,6 +18,7 @@ namespace kestrava {
 class Game;
 class LineReader;
 class LineWriter;
+class SavedGame;
 
 class employeeManager {
 public:
@@ -57,13 +58,16 @@ public:
     void updatePositionChart();
     void updateEmployeeGrid();
     void updateCandidateList();
+    // Marks all three, and fills an open details panel at once.
+    void redraw();
     void refreshViews();
     void showEmployeeDetails(int16_t e);
     // A double-click on row `row` of the staff grid opens the details of
     // that employee; the header row holds nobody and opens nothing.
     void openEmployeeDetails(int16_t row);
 
-    // Saved game.
+    // Saved game: hands the container how its sections are written and read.
+    void registerSections(SavedGame& saved);
     void savePositions(LineWriter& out);
     void loadPositions(LineReader& in);
     void saveEmployees(LineWriter& out);

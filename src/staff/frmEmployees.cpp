@@ -2,9 +2,12 @@
 
 #include <QPixmap>
 
-#include "frame/Game.h"
+#include "app/Game.h"
 #include "frame/Numbers.h"
+#include "frame/SoundBoard.h"
 #include "frame/SystemColours.h"
+#include "staff/StaffViews.h"
+#include "staff/employeeManager.h"
 #include "ui/Figure.h"
 #include "ui/Names.h"
 #include "ui/Twips.h"

@@ -2,9 +2,12 @@
 
 #include <string>
 
-#include "frame/Game.h"
+#include "app/Game.h"
+#include "frame/MessageLog.h"
 #include "frame/Numbers.h"
+#include "frame/Ports.h"
 #include "frame/SavedGameIO.h"
+#include "staff/employeeManager.h"
 
 namespace kestrava {
 

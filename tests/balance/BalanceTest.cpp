@@ -11,26 +11,29 @@
 #include <memory>
 #include <sstream>
 
-#include "balance/Players.h"
+#include "balance/Theater.h"
 #include "frame/Numbers.h"
+#include "support/Players.h"
 
 namespace kestrava::test::balance {
 namespace {
 
 const std::vector<uint32_t> kSeeds = {11, 2024, 90210};
-constexpr int kMonth = Theater::kDaysPerMonth;
-constexpr int kYear = Theater::kDaysPerYear;
+constexpr int kMonth = kDaysPerMonth;
+constexpr int kYear = kDaysPerYear;
 
-using PlayerFactory = std::function<std::unique_ptr<Player>(const std::string& goalType)>;
+// A player for the game, with the emphasis of the goal type it plays.
+using PlayerFactory = std::function<std::unique_ptr<Player>(Game&, const std::string& goalType)>;
 
-std::unique_ptr<Player> sensible(const std::string& goalType) {
-    return std::make_unique<SensiblePlayer>(SensiblePlayer::focusFor(goalType));
+// The check's sensible player: the careful newcomer.
+std::unique_ptr<Player> sensible(Game& g, const std::string& goalType) {
+    return std::make_unique<CarefulPlayer>(g, focusFor(goalType));
 }
-std::unique_ptr<Player> strong(const std::string& goalType) {
-    return std::make_unique<StrongPlayer>(SensiblePlayer::focusFor(goalType));
+std::unique_ptr<Player> strong(Game& g, const std::string& goalType) {
+    return std::make_unique<StrongPlayer>(g, focusFor(goalType));
 }
-std::unique_ptr<Player> idle(const std::string&) { return std::make_unique<IdlePlayer>(); }
-std::unique_ptr<Player> careless(const std::string&) { return std::make_unique<CarelessPlayer>(); }
+std::unique_ptr<Player> idle(Game& g, const std::string&) { return std::make_unique<IdlePlayer>(g); }
+std::unique_ptr<Player> careless(Game& g, const std::string&) { return std::make_unique<CarelessPlayer>(g); }
 
 struct GoalRun {
     Outcome outcome;
@@ -47,7 +50,7 @@ GoalRun playGoal(const std::string& goalName, const PlayerFactory& makePlayer, u
     run.type = g.getType();
     run.daysAllowed = theater.daysAllowed();
     run.startConditions = !(g.funds.empty() && g.debt.empty() && g.cs.empty() && g.payplan.empty());
-    auto player = makePlayer(run.type);
+    auto player = makePlayer(theater.game(), run.type);
     run.outcome = theater.playGoal(*player, run.daysAllowed);
     return run;
 }
@@ -55,7 +58,7 @@ GoalRun playGoal(const std::string& goalName, const PlayerFactory& makePlayer, u
 Outcome playFree(const PlayerFactory& makePlayer, uint32_t seed, int days) {
     Theater theater(seed);
     theater.open("Free Play");
-    auto player = makePlayer("");
+    auto player = makePlayer(theater.game(), "");
     return theater.playDays(*player, days);
 }
 

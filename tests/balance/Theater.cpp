@@ -13,7 +13,6 @@ double Outcome::yearEndFunds(int year) const {
 
 Theater::Theater(uint32_t seed) {
     fixture_.random.continueWith(seed);
-    game().moviesView.attach(moviesView_);
 }
 
 void Theater::open(const std::string& goalName) {
@@ -37,16 +36,11 @@ int Theater::today() {
            c.getCurrentDay();
 }
 
-bool Theater::monthEndsTonight() {
-    const Calendar& c = game().calendar();
-    return c.getCurrentDay() == 6 && c.getCurrentWeek() == 3;
-}
-
 int Theater::daysAllowed() { return (playing().getDeadline() + 1) * kDaysPerYear; }
 
 void Theater::playDay(Player& player) {
-    player.act(*this);
-    const bool monthEnds = monthEndsTonight();
+    player.act();
+    const bool monthEnds = monthEndsTonight(game().calendar());
     const int winsBefore = fixture_.dialogs.wins;
     game().calendar().nextDay();
     // The goal and money tests close the day step, on the new date.

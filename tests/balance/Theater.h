@@ -1,7 +1,5 @@
-// A whole game played headless on the shipped data: the real modules, a
-// seeded random stream, and the few window controls the rules read (the film
-// selection, the showtime boxes, the loan boxes). A player acts between two
-// day steps through the same operations the windows call.
+// A whole game played headless on the shipped data: the real modules and a
+// seeded random stream. A player acts between two day steps.
 #pragma once
 
 #include <cstdint>
@@ -9,24 +7,9 @@
 #include <vector>
 
 #include "support/Fakes.h"
+#include "support/Player.h"
 
 namespace kestrava::test::balance {
-
-// The movies window's controls the rules read, as a player sets them.
-class PlayerMoviesView : public MoviesView {
-public:
-    int selectedMovieRow() const override { return selected; }
-    bool showtimeChecked(int slot) const override { return slot >= 1 && slot <= 8 && checked[slot]; }
-    void setShowtimeChecked(int slot, bool on) override {
-        if (slot >= 1 && slot <= 8) checked[slot] = on;
-    }
-    void setAssignAllChecked(bool on) override {
-        for (int s = 1; s <= 8; ++s) checked[s] = on;
-    }
-
-    int selected = -1;
-    bool checked[9] = {};
-};
 
 // Questions a player answers the same way every time: keep playing after a
 // win, and at the lose screen quit without saving.
@@ -70,20 +53,8 @@ struct Outcome {
     double yearEndFunds(int year) const;
 };
 
-class Theater;
-
-// A way of playing: what the player does before each day step.
-class Player {
-public:
-    virtual ~Player() = default;
-    virtual void act(Theater& theater) = 0;
-};
-
 class Theater {
 public:
-    static constexpr int kDaysPerMonth = 28;
-    static constexpr int kDaysPerYear = 12 * kDaysPerMonth;
-
     explicit Theater(uint32_t seed);
     Theater(const Theater&) = delete;
     Theater& operator=(const Theater&) = delete;
@@ -93,15 +64,12 @@ public:
     void open(const std::string& goalName);
 
     Game& game() { return fixture_.game; }
-    PlayerMoviesView& moviesWindow() { return moviesView_; }
     const goal& playing() { return game().goals().getGoal(goalIndex_); }
 
     // Days since the first day of play.
     int today();
-    // The last day of a month: the next day step ends the month.
-    bool monthEndsTonight();
 
-    // The player acts, then one day passes.
+    // The player, who plays this theater's game, acts; then one day passes.
     void playDay(Player& player);
     bool over() const { return outcome_.lost(); }
     const Outcome& outcome() const { return outcome_; }
@@ -124,7 +92,6 @@ private:
     };
 
     Fixture fixture_;
-    PlayerMoviesView moviesView_;
     int16_t goalIndex_ = 0;
     Outcome outcome_;
 };

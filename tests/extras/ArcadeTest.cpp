@@ -575,6 +575,7 @@ TEST_F(ArcadeTest, SectionSurvivesARoundTripWithTheCabinetsWhereTheyStood) {
     std::istringstream in(text.substr(11));
     LineReader reader(in);
     other.game.arcades().loadSelf(reader);
+    other.game.finishLoad();  // the container's end of every load
     EXPECT_TRUE(reader.atEnd());
     const arcadeManager& back = other.game.arcades();
     EXPECT_EQ(names(back.buyGames()), (std::vector<std::string>{"Game3"}));
@@ -603,6 +604,7 @@ TEST_F(ArcadeTest, ReadingReplacesTheRoomAndKeepsThePanelHonest) {
         "</whatever>\r\n</arcades>\r\n");
     LineReader reader(in);
     room.loadSelf(reader);
+    f.game.finishLoad();  // the container's end of every load
     ASSERT_EQ(names(room.myGames()), std::vector<std::string>{"Solo"});
     const arcade& solo = room.myGame(1);
     EXPECT_EQ(solo.Num, 1) << "owned machines are numbered by their place";

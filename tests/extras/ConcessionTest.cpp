@@ -386,6 +386,7 @@ TEST_F(ConcessionTest, SectionSurvivesARoundTrip) {
     LineReader reader(in);
     ConcessionManager& back = other.game.concessions();
     back.loadSelf(reader);
+    other.game.finishLoad();  // the container's end of every load
     EXPECT_TRUE(reader.atEnd());
     const Concession& loaded = back.item(1);
     EXPECT_EQ(loaded.num, 1);

@@ -34,10 +34,7 @@ struct ArcadeWindow : WindowedGame {
     arcadeManager& room = game.arcades();
 
     ArcadeWindow() {
-        start();
-        click(control(windows.loader(), "lbcStart"));
-        click(control(windows.main(), controlName("lbcMode", 3)));
-        windows.refresh();
+        playInMode(3);
         game.finances().setFunds(1000000);
     }
     QLabel* label(const QString& name) { return control<QLabel>(window, name); }

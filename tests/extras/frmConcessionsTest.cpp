@@ -23,19 +23,19 @@ using ui::controlName;
 // stand of its own: popcorn, soda, candy, nachos and hot dogs at quality 1,
 // costing $0.40, $0.35, $0.60, $0.80 and $0.90 and bought 1,000, 1,300,
 // 1,300, 800 and 600 a month, each quality step $0.15 more.
+constexpr const char* kStand =
+    "concess0price=3.00\nconcess1price=2.50\nconcess2price=2.50\nconcess3price=3.25\nconcess4price=3.50\n"
+    "concess0cost=0.40\nconcess1cost=0.35\nconcess2cost=0.60\nconcess3cost=0.80\nconcess4cost=0.90\n"
+    "concess0qualinit=1\nconcess1qualinit=1\nconcess2qualinit=1\nconcess3qualinit=1\nconcess4qualinit=1\n"
+    "concess0buy=1000\nconcess1buy=1300\nconcess2buy=1300\nconcess3buy=800\nconcess4buy=600\n"
+    "concessqualcost=0.15\n";
+
 struct ConcessionsWindow : WindowedGame {
     frmConcessions& window = windows.concessions();
     ConcessionManager& stand = game.concessions();
 
     ConcessionsWindow() {
-        start("concess0price=3.00\nconcess1price=2.50\nconcess2price=2.50\nconcess3price=3.25\nconcess4price=3.50\n"
-              "concess0cost=0.40\nconcess1cost=0.35\nconcess2cost=0.60\nconcess3cost=0.80\nconcess4cost=0.90\n"
-              "concess0qualinit=1\nconcess1qualinit=1\nconcess2qualinit=1\nconcess3qualinit=1\nconcess4qualinit=1\n"
-              "concess0buy=1000\nconcess1buy=1300\nconcess2buy=1300\nconcess3buy=800\nconcess4buy=600\n"
-              "concessqualcost=0.15\n");
-        click(control(windows.loader(), "lbcStart"));
-        click(control(windows.main(), controlName("lbcMode", 4)));
-        windows.refresh();
+        playInMode(4, kStand);
         window.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
     }

@@ -120,5 +120,34 @@ TEST(SameGameTest, AYearOfPlayGivesTheRecordedLedgerLogSavedGameAndScreen) {
     expectRecorded("year.zvq", readFile(folder.file("year.zvq")));
 }
 
+// The year read back from its saved game: the load, and the redraw of every
+// window after it, draw no number and log nothing but the load's own line,
+// and the game saves to the very same file again.
+TEST(SameGameTest, TheYearReadBackDrawsNothingLogsOnlyItsLineAndSavesTheSameFile) {
+    World world;
+    world.game.startup().Main("");
+    ASSERT_EQ(world.program.ends, 0);
+    SensiblePlayer player(world.game);
+    for (int day = 1; day <= kDays; ++day) player.playDay();
+    TempFolder folder;
+    const std::string year = folder.file("year.zvq").string();
+    world.game.savedGame().currentFile = year;
+    ASSERT_TRUE(world.game.savedGame().saveGame());
+    ScriptedRandom drawsWithoutTheLoad = world.random;
+
+    world.game.savedGame().loadGame(year);
+    EXPECT_EQ(world.game.log().text(), "\r\nLoading " + year);
+    EXPECT_EQ(world.mainView.log, "\r\nLoading " + year) << "the log box is shown with the rest";
+    EXPECT_EQ(world.random.next(), drawsWithoutTheLoad.next());
+    world.game.savedGame().currentFile = folder.file("again.zvq").string();
+    ASSERT_TRUE(world.game.savedGame().saveGame());
+    // A bank that never lent writes no payments left; read back, that is none left.
+    std::string expected = readFile(year);
+    const std::string neverLent = "\r\npaymentsRemaining=\r\n";
+    if (const auto at = expected.find(neverLent); at != std::string::npos)
+        expected.replace(at, neverLent.size(), "\r\npaymentsRemaining=0\r\n");
+    EXPECT_TRUE(readFile(folder.file("again.zvq")) == expected);
+}
+
 }  // namespace
 }  // namespace kestrava::test

@@ -114,6 +114,12 @@ TEST_F(SavedGameTest, TagsMatchInAnyCaseButFinanceKeysOnlyAsWritten) {
     EXPECT_TRUE(f.dialogs.told.empty());
 }
 
+TEST_F(SavedGameTest, AMathLineIsPassedOverLikeAnyLineThatOpensNoSection) {
+    load("<math>\r\nfundsmin=5\r\n</math>\r\n<calendar>\r\ncurrentday=4\r\n</calendar>\r\n");
+    EXPECT_EQ(f.game.calendar().currentDay, 4);
+    EXPECT_EQ(f.game.tuning().fundsmin, 0) << "the tuning table is never read from a saved game";
+}
+
 struct VersionCase {
     std::string versionLine;
     bool matches;
@@ -218,8 +224,8 @@ TEST_F(SavedGameTest, FailedSaveKeepsThePreviousFileAndReportsFailure) {
     saved.gameSaved = false;
     const std::string logBefore = f.game.log().text();
 
-    saved.registerSection("<building>", [](LineWriter& out) {
-        out.line("<building>");
+    saved.registerSection("<broken>", [](LineWriter& out) {
+        out.line("<broken>");
         throw std::runtime_error("disk full");
     }, [](LineReader&) {});
     EXPECT_FALSE(saved.saveGame());

@@ -62,10 +62,8 @@ TEST(WholeGameTest, SavedGameReadsBackToTheSameFile) {
     const std::string second = loadAndSave(folder.file("first.zvq"), folder.file("second.zvq"));
     const std::string third = loadAndSave(folder.file("second.zvq"), folder.file("third.zvq"));
 
-    for (const auto& tag : SavedGame::sectionTags()) {
-        if (tag != "<math>") {
-            EXPECT_NE(first.find("\r\n" + tag + "\r\n"), std::string::npos) << tag;
-        }
+    for (const auto& tag : f.game.savedGame().tags()) {
+        EXPECT_NE(first.find("\r\n" + tag + "\r\n"), std::string::npos) << tag;
     }
     // Two figures are filled in by the load itself: the payments left of a
     // bank that never lent, and the renovation price worked out from the

@@ -388,6 +388,7 @@ TEST_F(BuildingTest, LoadingDerivesThePricesAndKeepsWhatIsMissing) {
     loadSection(building,
          "<ignored>\r\nCONDITION= 60.5\r\n=7\r\nrepairCost=9999\r\nrenovateCost=1\r\nflag\r\n"
          "IamBroken=2\r\nextra=5\r\n</building>\r\nseating=1\r\n");
+    f.game.finishLoad();  // the container's end of every load
     EXPECT_EQ(building.getCondition(), 60);  // halves to even
     EXPECT_EQ(building.repairCost, 0);       // derived again: not broken
     EXPECT_EQ(building.renovateCost, 4000);
@@ -403,6 +404,7 @@ TEST_F(BuildingTest, LoadingDerivesThePricesAndKeepsWhatIsMissing) {
 TEST_F(BuildingTest, ASectionThatFailsHalfWayStillDerivesThePrices) {
     EXPECT_THROW(loadSection(building, "condition=95\r\nrenovateCost=3750\r\nseating=99999\r\n</building>\r\n"),
                  RangeError);
+    f.game.finishLoad();  // the container's end of every load, complete or not
     EXPECT_EQ(building.renovateCost, 500);
     EXPECT_EQ(f.buildingView.figures.values[3], "$500") << "the window shows it";
     money.setFunds(10000);

@@ -340,6 +340,7 @@ TEST_F(LoanTest, SectionRoundTrip) {
     g.game.tuning().loanpaymentsmax = 60;
     g.game.loans().missedPayments = 2;
     loadSection(g.game.loans(), text + "<ratings>\r\n");
+    g.game.finishLoad();  // the container's end of every load
     EXPECT_EQ(savedSection(g.game.loans()), text);
     EXPECT_EQ(g.game.loans().missedPayments, 2);  // kept from the running game
     EXPECT_EQ(g.loansView.current.principal, "$9,000");
@@ -365,6 +366,7 @@ TEST_F(LoanTest, ANewGamesRateAndAGoalsScoreReadBackAsTheyWere) {
 
     PropertyFixture g;
     loadSection(g.game.loans(), text);
+    g.game.finishLoad();  // the container's end of every load
     EXPECT_EQ(g.game.loans().interestRate, 1.625);
     EXPECT_EQ(g.game.loans().getCreditScore(), 33.333);
     EXPECT_EQ(g.loansView.current.rate, "1.625 %");

@@ -14,12 +14,7 @@ namespace kestrava::test {
 
 struct PlayedGame : WindowedGame {
     // pinnedTuning: see WindowedGame::start.
-    explicit PlayedGame(int mode, const std::string& pinnedTuning = "") {
-        start(pinnedTuning);
-        click(control(windows.loader(), "lbcStart"));
-        click(control(windows.main(), ui::controlName("lbcMode", mode)));
-        windows.refresh();
-    }
+    explicit PlayedGame(int mode, const std::string& pinnedTuning = "") { playInMode(mode, pinnedTuning); }
 
     void playDays(int days) {
         for (int day = 0; day < days; ++day) click(control(windows.main(), "lbcNextDay"));

@@ -176,11 +176,8 @@ TEST_F(StaffSavedGameTest, AReadErrorStillRedrawsTheWindowWithWhatWasRead) {
     for (const std::string& text : cases) {
         StaffFixture g;
         EXPECT_ANY_THROW(loadStaff(g.staff, text));
-        g.game.refreshViews();
-        const bool staffSection = text.rfind("<emps>", 0) == 0;
-        const std::vector<std::string> redrawn = staffSection ? std::vector<std::string>{"chart", "grid", "candidates"}
-                                                              : std::vector<std::string>{"chart", "grid"};
-        EXPECT_EQ(g.view.calls, redrawn) << text;
+        g.game.finishLoad();  // the container's end of every load, complete or not
+        EXPECT_EQ(g.view.calls, (std::vector<std::string>{"chart", "grid", "candidates"})) << text;
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include <QImage>
 
-#include "frame/Game.h"
+#include "app/Game.h"
 #include "staff/frmEmployees.h"
 #include "support/WindowedGame.h"
 

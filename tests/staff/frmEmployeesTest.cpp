@@ -2,7 +2,7 @@
 
 #include <QTabBar>
 
-#include "frame/Game.h"
+#include "app/Game.h"
 #include "frame/Numbers.h"
 #include "frame/frmLoader.h"
 #include "frame/frmMain.h"
@@ -20,12 +20,7 @@ struct frmEmployeesTest : ::testing::Test {
     frmEmployees& window = g.windows.employees();
     employeeManager& staff = g.game.staff();
 
-    frmEmployeesTest() {
-        g.start();
-        click(g.control(g.windows.loader(), "lbcStart"));
-        click(g.control(g.windows.main(), ui::controlName("lbcMode", 1)));
-        g.windows.refresh();
-    }
+    frmEmployeesTest() { g.playInMode(1); }
 
     template <class Control = QLabel>
     Control* control(const char* name, int index = -1) {

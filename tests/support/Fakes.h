@@ -12,7 +12,7 @@
 #include <tuple>
 #include <vector>
 
-#include "frame/Game.h"
+#include "support/WholeGame.h"
 
 namespace kestrava::test {
 

@@ -13,15 +13,7 @@ constexpr int kMostStaff = 9;  // seven positions and two to fill in
 
 }  // namespace
 
-SensiblePlayer::SensiblePlayer(Game& game) : game_(game) {
-    game_.moviesView.attach(boxes_);
-    game_.arcades().setAutoRepair(true);
-}
-
-void SensiblePlayer::playDay() {
-    act();
-    game_.calendar().nextDay();
-}
+SensiblePlayer::SensiblePlayer(Game& game) : Player(game) { game.arcades().setAutoRepair(true); }
 
 void SensiblePlayer::act() {
     keepBank();
@@ -32,12 +24,10 @@ void SensiblePlayer::act() {
     keepPromotions();
 }
 
-double SensiblePlayer::funds() { return game_.finances().getFunds(); }
-
 // The applicant whose experience fits the position best, then the most
 // reliable; never someone already on the staff.
 void SensiblePlayer::keepStaff() {
-    employeeManager& staff = game_.staff();
+    employeeManager& staff = game().staff();
     for (int16_t p = 1; p <= 7 && staff.numEmps < kMostStaff; ++p) {
         if (staff.positionHolder(p) >= 1) continue;
         int16_t chosen = 0;
@@ -57,17 +47,9 @@ void SensiblePlayer::keepStaff() {
 
 // Up to four films; a much more popular film on offer replaces the weakest.
 void SensiblePlayer::keepFilms() {
-    MovieManager& movies = game_.movies();
-    int16_t best = 0;
-    for (int16_t i = 1; i <= movies.buyCount; ++i) {
-        const Movie& film = *movies.buyMovies[i];
-        if (film.getMyPrice() > funds() - kReserve) continue;
-        if (best == 0 || film.getMyPopularity() > movies.buyMovies[best]->getMyPopularity()) best = i;
-    }
-    int16_t weakest = 0;
-    for (int16_t m = 1; m <= movies.myCount; ++m)
-        if (weakest == 0 || movies.myMovies[m]->getMyPopularity() < movies.myMovies[weakest]->getMyPopularity())
-            weakest = m;
+    MovieManager& movies = game().movies();
+    const int16_t best = mostPopularOffer(movies, funds(game()) - kReserve);
+    const int16_t weakest = weakestOwned(movies);
 
     bool changed = false;
     if (best > 0 && movies.myCount < kFilmsShown) {
@@ -75,8 +57,7 @@ void SensiblePlayer::keepFilms() {
         changed = true;
     } else if (best > 0 && weakest > 0 &&
                movies.buyMovies[best]->getMyPopularity() > movies.myMovies[weakest]->getMyPopularity() + 20) {
-        boxes_.selected = movies.myMovies[weakest]->getMyListPos();
-        movies.sellMovie();
+        sellFilm(*this, weakest);
         movies.buyMovie(best);
         changed = true;
     }
@@ -87,26 +68,27 @@ void SensiblePlayer::keepFilms() {
 
 // The most popular film in the first slots, the others in turn after it.
 void SensiblePlayer::schedule() {
-    MovieManager& movies = game_.movies();
+    MovieManager& movies = game().movies();
+    PlayerMoviesView& window = moviesWindow();
     std::vector<int16_t> ranked;
     for (int16_t m = 1; m <= movies.myCount; ++m) ranked.push_back(m);
     std::stable_sort(ranked.begin(), ranked.end(), [&](int16_t a, int16_t b) {
         return movies.myMovies[a]->getMyPopularity() > movies.myMovies[b]->getMyPopularity();
     });
     for (std::size_t k = 0; k < ranked.size(); ++k) {
-        for (int s = 1; s <= 8; ++s) boxes_.checked[s] = (static_cast<std::size_t>(s - 1) % ranked.size()) == k;
+        for (int s = 1; s <= 8; ++s) window.checked[s] = (static_cast<std::size_t>(s - 1) % ranked.size()) == k;
         movies.assignShowtimes(ranked[k]);
     }
 }
 
 // The most popular machine on the list while the room has space.
 void SensiblePlayer::keepArcade() {
-    arcadeManager& arcades = game_.arcades();
-    while (arcades.getMyGameCount() < game_.tuning().arcademax) {
+    arcadeManager& arcades = game().arcades();
+    while (arcades.getMyGameCount() < game().tuning().arcademax) {
         const auto& list = arcades.buyGames();
         int16_t best = 0;
         for (std::size_t i = 0; i < list.size(); ++i) {
-            if (list[i]->getPrice() > funds() - kReserve) continue;
+            if (list[i]->getPrice() > funds(game()) - kReserve) continue;
             if (best == 0 || list[i]->getPop() > list[static_cast<std::size_t>(best) - 1]->getPop())
                 best = static_cast<int16_t>(i + 1);
         }
@@ -117,25 +99,23 @@ void SensiblePlayer::keepArcade() {
 
 // Repaired at once, renovated when worn, and enlarged once money allows.
 void SensiblePlayer::keepBuilding() {
-    buildingManager& building = game_.building();
-    const math& tuning = game_.tuning();
+    buildingManager& building = game().building();
+    const math& tuning = game().tuning();
     if (!building.isWorking()) building.repair();
-    else if (building.getCondition() < 50 && building.renovateCost < funds() - kReserve) building.renovate();
-    else if (building.remodelcost < funds() - 4 * kReserve &&
+    else if (building.getCondition() < 50 && building.renovateCost < funds(game()) - kReserve) building.renovate();
+    else if (building.remodelcost < funds(game()) - 4 * kReserve &&
              building.getSeating() + tuning.buildingremodelseats <= tuning.buildingseatingmax)
         building.remodel();
 }
 
 void SensiblePlayer::keepBank() {
-    loanManager& bank = game_.loans();
-    if (funds() >= 10000 || bank.getBalance() > 0) return;
-    bank.setProposal(30000, 0, 24);
-    bank.startLoan();
+    if (funds(game()) >= 10000 || game().loans().getBalance() > 0) return;
+    borrow(game(), 30000, 24);
 }
 
 void SensiblePlayer::keepPromotions() {
-    promoManager& promos = game_.promos();
-    if (funds() > 4 * kReserve && promos.getPromoLevel() < 20) promos.addPromo(1);
+    promoManager& promos = game().promos();
+    if (funds(game()) > 4 * kReserve && promos.getPromoLevel() < 20) promos.addPromo(1);
 }
 
 }  // namespace kestrava::test

@@ -14,17 +14,17 @@
 #include <filesystem>
 #include <string>
 
+#include "app/GameWindows.h"
 #include "frame/frmLoader.h"
 #include "frame/frmMain.h"
 #include "support/UiFakes.h"
-#include "ui/GameWindows.h"
 #include "ui/Names.h"
 #include "ui/WidgetTesting.h"
 
 namespace kestrava::test {
 
 struct WindowedGame : UiGameFixture {
-    ui::GameWindows windows{game};
+    GameWindows windows{game};
 
     // The win and lose screens wait for a double-click: only the tests that
     // give one show them; elsewhere they are only recorded, so a long run of
@@ -33,7 +33,7 @@ struct WindowedGame : UiGameFixture {
 
     WindowedGame() {
         dialogs.onScreen = [this](Screen screen) {
-            const auto& windowed = ui::GameWindows::kWindowedScreens;
+            const auto& windowed = GameWindows::kWindowedScreens;
             if (std::find(windowed.begin(), windowed.end(), screen) == windowed.end()) return;
             if (screen != Screen::GoalChooser && !showWinAndLose) return;
             windows.showScreen(screen);

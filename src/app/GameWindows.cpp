@@ -1,31 +1,39 @@
-#include "ui/GameWindows.h"
+#include "app/GameWindows.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 
+#include "app/Game.h"
+#include "boxoffice/BoxOfficeViews.h"
 #include "boxoffice/frmMovies.h"
 #include "boxoffice/frmPromo.h"
+#include "extras/ExtrasViews.h"
 #include "extras/frmArcade.h"
 #include "extras/frmConcessions.h"
-#include "frame/Game.h"
+#include "frame/FrameViews.h"
+#include "frame/Ports.h"
 #include "frame/frmLoader.h"
 #include "frame/frmMain.h"
 #include "frame/frmSettings.h"
 #include "frame/frmSound.h"
+#include "goals/GoalsViews.h"
 #include "goals/frmGoal.h"
 #include "goals/frmLose.h"
 #include "goals/frmTutor.h"
+#include "property/PropertyViews.h"
 #include "property/frmBuilding.h"
 #include "property/frmGraphs.h"
 #include "property/frmLoans.h"
+#include "staff/StaffViews.h"
 #include "staff/frmEmployees.h"
+#include "ui/ModeWindow.h"
 #include "ui/OnScreen.h"
 
-namespace kestrava::ui {
+namespace kestrava {
 
 GameWindows::GameWindows(Game& game)
     : game_(game),
-      onScreen_(std::make_unique<WindowsOnScreen>()),
+      onScreen_(std::make_unique<ui::WindowsOnScreen>()),
       loader_(std::make_unique<frmLoader>(game)),
       tutor_(std::make_unique<frmTutor>(game)),
       settings_(std::make_unique<frmSettings>(game)),
@@ -43,7 +51,7 @@ GameWindows::GameWindows(Game& game)
       modeWindows_{promo_.get(), employees_.get(), movies_.get(),  arcade_.get(),
                    concessions_.get(), loans_.get(), graphs_.get(), building_.get()},
       main_(std::make_unique<frmMain>(game)) {
-    for (ModeWindow* window : modeWindows_) main_->setModeForm(window->mode(), window);
+    for (ui::ModeWindow* window : modeWindows_) main_->setModeForm(window->mode(), window);
     main_->setSettingsWindow(settings_.get());
     loader_->setMainWindow(main_.get());
     tutor_->setSettingsWindow(settings_.get());
@@ -102,4 +110,4 @@ void GameWindows::showScreen(Screen screen) {
 
 void GameWindows::refresh() { game_.refreshViews(); }
 
-}  // namespace kestrava::ui
+}  // namespace kestrava

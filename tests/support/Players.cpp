@@ -1,4 +1,4 @@
-#include "balance/Players.h"
+#include "support/Players.h"
 
 #include <algorithm>
 #include <array>
@@ -9,7 +9,7 @@
 #include "boxoffice/Demand.h"
 #include "frame/Numbers.h"
 
-namespace kestrava::test::balance {
+namespace kestrava::test {
 
 namespace {
 
@@ -18,8 +18,6 @@ constexpr int kFilmsKept = 4;
 constexpr int kBetterFilm = 20;
 // Short of money, two good films in every slot sell more than four poor ones.
 constexpr int kDecentFilm = 40;
-
-double funds(Game& g) { return g.finances().getFunds(); }
 
 double dailyWages(Game& g) {
     double wages = 0;
@@ -108,36 +106,11 @@ void fillVacancies(Game& g, ApplicantScore score) {
 
 // ---- films ----
 
-int16_t mostPopularOffer(MovieManager& movies, double budget, int16_t atLeast) {
-    int16_t best = 0;
-    for (int16_t i = 1; i <= movies.buyCount; ++i) {
-        const Movie& film = *movies.buyMovies[i];
-        if (film.getMyPrice() > budget || film.getMyPopularity() < atLeast) continue;
-        if (best == 0 || film.getMyPopularity() > movies.buyMovies[best]->getMyPopularity()) best = i;
-    }
-    return best;
-}
-
-int16_t weakestOwned(MovieManager& movies) {
-    int16_t weakest = 0;
-    for (int16_t m = 1; m <= movies.myCount; ++m)
-        if (weakest == 0 || movies.myMovies[m]->getMyPopularity() < movies.myMovies[weakest]->getMyPopularity())
-            weakest = m;
-    return weakest;
-}
-
-void sellFilm(Theater& t, int16_t m) {
-    MovieManager& movies = t.game().movies();
-    t.moviesWindow().selected = movies.myMovies[m]->getMyListPos();
-    movies.sellMovie();
-    t.moviesWindow().selected = -1;
-}
-
 // A theater without films pays its staff for nothing, so the first films are
 // bought with almost all there is; an incomplete slate with all but a week
 // of wages; a swap only with money to spare.
-void keepFilms(Theater& t, double cushion) {
-    Game& g = t.game();
+void keepFilms(Player& player, double cushion) {
+    Game& g = player.game();
     MovieManager& movies = g.movies();
     while (movies.myCount < kFilmsKept) {
         const double keep = movies.myCount == 0 ? 2 * dailyWages(g) : 7 * dailyWages(g);
@@ -152,14 +125,14 @@ void keepFilms(Theater& t, double cushion) {
     const int16_t i = mostPopularOffer(movies, funds(g) + old.getMyPrice() - cushion,
                                        static_cast<int16_t>(old.getMyPopularity() + kBetterFilm));
     if (i == 0) return;
-    sellFilm(t, weakest);
+    sellFilm(player, weakest);
     movies.buyMovie(mostPopularOffer(movies, funds(g) - cushion, 1));
 }
 
 // The best film in the best slots: slots ranked by their time-of-day demand,
 // films by popularity, each film taking an equal run of slots.
-void schedule(Theater& t) {
-    Game& g = t.game();
+void schedule(Player& player) {
+    Game& g = player.game();
     MovieManager& movies = g.movies();
     const int n = movies.myCount;
     if (n == 0) return;
@@ -178,7 +151,7 @@ void schedule(Theater& t) {
         const int16_t slot = slots[static_cast<std::size_t>(j)];
         const int16_t film = films[static_cast<std::size_t>(j * n / slotCount)];
         if (movies.showtimes[slot].getMyMovie() == film) continue;
-        t.moviesWindow().setShowtimeChecked(slot, true);
+        player.moviesWindow().setShowtimeChecked(slot, true);
         movies.assignShowtimes(film);
     }
 }
@@ -221,9 +194,9 @@ void refreshArcade(Game& g, double budget) {
 
 // On the month's last day: next month's purchase covers this month's sales
 // with a margin, less what is still on the shelf.
-void restock(Theater& t) {
-    if (!t.monthEndsTonight()) return;
-    ConcessionManager& stand = t.game().concessions();
+void restock(Game& g) {
+    if (!monthEndsTonight(g.calendar())) return;
+    ConcessionManager& stand = g.concessions();
     for (int i = 0; i < ConcessionManager::kItems; ++i) {
         const Concession& item = stand.item(i);
         const double margin = item.stock == 0 ? 1.3 : 1.1;
@@ -236,14 +209,6 @@ void repairBuilding(Game& g) {
     buildingManager& building = g.building();
     if (!building.isWorking()) building.repair();
     if (building.getCondition() < 50 && building.renovateCost <= funds(g) - reserve(g)) building.renovate();
-}
-
-void borrow(Game& g, double amount, int16_t payments) {
-    LoansView& window = *g.loansView;
-    window.setProposedAmountText(numbers::formatMoney(amount));
-    window.setProposedPayPlanText(std::to_string(payments));
-    g.loans().calcProposal();
-    g.loans().startLoan();
 }
 
 // Short of money for the running costs and owing nothing: a modest loan.
@@ -304,11 +269,10 @@ void buildCredit(Game& g) {
 
 // What a goal of buying, paying off or borrowing asks for; the bank keeps a
 // theater afloat unless the goal is the credit score itself.
-void followFocus(Game& g, SensiblePlayer::Focus focus) {
-    using Focus = SensiblePlayer::Focus;
-    if (focus == Focus::Building) buyBuilding(g);
-    if (focus == Focus::Debt) payDebt(g);
-    if (focus == Focus::Credit) buildCredit(g);
+void followFocus(Game& g, GoalFocus focus) {
+    if (focus == GoalFocus::Building) buyBuilding(g);
+    if (focus == GoalFocus::Debt) payDebt(g);
+    if (focus == GoalFocus::Credit) buildCredit(g);
     else stayAfloat(g);
 }
 
@@ -490,12 +454,11 @@ void priceForTheBestTakings(Game& g, bool forTheRating) {
 // Every item at its best quality, stocked for the month at the month's end
 // as far as the money left after the rent allows (the stand pays for itself
 // within days; a loan payment can wait a month).
-void bestSnacks(Theater& t) {
-    Game& g = t.game();
+void bestSnacks(Game& g) {
     ConcessionManager& stand = g.concessions();
     for (int16_t i = 0; i < ConcessionManager::kItems; ++i) stand.setQuality(i, 2);
-    if (!t.monthEndsTonight()) return;
-    restock(t);
+    if (!monthEndsTonight(g.calendar())) return;
+    restock(g);
     double order = 0;
     for (int i = 0; i < ConcessionManager::kItems; ++i) order += stand.item(i).getMyMonthlyCost();
     const double payable = funds(g) - g.building().getRent() - 2 * dailyWages(g);
@@ -568,32 +531,32 @@ void borrowForBetterFilms(Game& g) {
 
 }  // namespace
 
-// ---- the sensible player ----
-
-SensiblePlayer::Focus SensiblePlayer::focusFor(const std::string& goalType) {
-    if (goalType == "rating") return Focus::Rating;
-    if (goalType == "purchase") return Focus::Building;
-    if (goalType == "debt") return Focus::Debt;
-    if (goalType == "creditscore") return Focus::Credit;
-    return Focus::None;
+GoalFocus focusFor(const std::string& goalType) {
+    if (goalType == "rating") return GoalFocus::Rating;
+    if (goalType == "purchase") return GoalFocus::Building;
+    if (goalType == "debt") return GoalFocus::Debt;
+    if (goalType == "creditscore") return GoalFocus::Credit;
+    return GoalFocus::None;
 }
 
-void SensiblePlayer::act(Theater& t) {
-    Game& g = t.game();
-    fillVacancies(g, focus_ == Focus::Rating ? ambitiousToo : qualifiedAndReliable);
-    keepFilms(t, reserve(g));
-    schedule(t);
-    restock(t);
+// ---- the careful player ----
+
+void CarefulPlayer::act() {
+    Game& g = game();
+    fillVacancies(g, focus_ == GoalFocus::Rating ? ambitiousToo : qualifiedAndReliable);
+    keepFilms(*this, reserve(g));
+    schedule(*this);
+    restock(g);
     repairBuilding(g);
     keepUpWithInflation(g, pricedYear_);
-    if (focus_ == Focus::Rating) promote(t);
+    if (focus_ == GoalFocus::Rating) promote();
     followFocus(g, focus_);
 }
 
 // Best snacks, a room of popular machines, the building in good repair and
 // as much promotion as a twentieth of the spare money pays for each day.
-void SensiblePlayer::promote(Theater& t) {
-    Game& g = t.game();
+void CarefulPlayer::promote() {
+    Game& g = game();
     for (int16_t i = 0; i < ConcessionManager::kItems; ++i) g.concessions().setQuality(i, 2);
     if (g.building().getCondition() < 90 && g.building().renovateCost <= spare(g)) g.building().renovate();
     refreshArcade(g, spare(g));
@@ -621,27 +584,28 @@ void SensiblePlayer::promote(Theater& t) {
 
 // ---- the strong player ----
 
-void StrongPlayer::act(Theater& t) {
-    Game& g = t.game();
+void StrongPlayer::act() {
+    Game& g = game();
     climbTheLadder(g);
     replaceTheOutgrown(g);
     fillVacancies(g, fitsAndGrows);
     payALittleAboveTheMinimum(g);
-    if (focus_ != SensiblePlayer::Focus::Credit && focus_ != SensiblePlayer::Focus::Debt) borrowForBetterFilms(g);
-    keepFilms(t, reserve(g));
-    schedule(t);
-    priceForTheBestTakings(g, focus_ == SensiblePlayer::Focus::Rating);
-    bestSnacks(t);
+    if (focus_ != GoalFocus::Credit && focus_ != GoalFocus::Debt) borrowForBetterFilms(g);
+    keepFilms(*this, reserve(g));
+    schedule(*this);
+    priceForTheBestTakings(g, focus_ == GoalFocus::Rating);
+    bestSnacks(g);
     keepTheBuildingUp(g);
-    keepArcade(g);
-    promote(g);
+    keepArcade();
+    promote();
     followFocus(g, focus_);
 }
 
 // For the rating a full room of the most popular machines; otherwise
 // another machine only while the last month's plays per machine would pay
 // for it within a year (a first one to find out).
-void StrongPlayer::keepArcade(Game& g) {
+void StrongPlayer::keepArcade() {
+    Game& g = game();
     const double takings = g.finances().incdeparcade;
     const int16_t machines = g.arcades().getMyGameCount();
     const Calendar& c = g.calendar();
@@ -649,7 +613,7 @@ void StrongPlayer::keepArcade(Game& g) {
         arcadeTakingsPerMachine_ = machines > 0 ? (takings - arcadeTakingsAtMonthStart_) / machines : 0;
         arcadeTakingsAtMonthStart_ = takings;
     }
-    if (focus_ == SensiblePlayer::Focus::Rating) {
+    if (focus_ == GoalFocus::Rating) {
         refreshArcade(g, freeMoney(g));
         return;
     }
@@ -660,12 +624,13 @@ void StrongPlayer::keepArcade(Game& g) {
 // The level whose extra tickets best pay for its fees, while free money
 // covers a week of them. For a rating goal the highest level whose cost
 // beyond what it brings in free money covers for a month.
-void StrongPlayer::promote(Game& g) {
+void StrongPlayer::promote() {
+    Game& g = game();
     const math& t = g.tuning();
     const Prices prices = currentPrices(g);
     const double without = dayTakings(g, prices, 0);
     const double affordable = freeMoney(g) + g.promos().getPromoCost() * 7;
-    const bool forTheRating = focus_ == SensiblePlayer::Focus::Rating;
+    const bool forTheRating = focus_ == GoalFocus::Rating;
     PromoPlan best;
     double bestValue = 0;
     // Takings grow with the level in a straight line, so levels ten points
@@ -674,7 +639,7 @@ void StrongPlayer::promote(Game& g) {
         const PromoPlan plan = cheapestPromotion(g, target);
         if (plan.level != target || plan.cost * 7 > affordable) continue;
         const double gain = dayTakings(g, prices, plan.level) - without - plan.cost;
-        if (forTheRating && -gain * Theater::kDaysPerMonth > freeMoney(g)) continue;
+        if (forTheRating && -gain * kDaysPerMonth > freeMoney(g)) continue;
         const double value = forTheRating ? plan.level : gain;
         if (value > bestValue) {
             bestValue = value;
@@ -686,14 +651,14 @@ void StrongPlayer::promote(Game& g) {
 
 // ---- the careless player ----
 
-void CarelessPlayer::act(Theater& t) {
-    Game& g = t.game();
+void CarelessPlayer::act() {
+    Game& g = game();
     fillVacancies(g, anyone);
     if (started_) return;
     started_ = true;
-    keepFilms(t, 0);
-    schedule(t);
+    keepFilms(*this, 0);
+    schedule(*this);
     setPrices(g, 2 * g.tuning().ticketsstandard, 2 * g.tuning().ticketsmatinee, 2 * g.tuning().ticketsseniors);
 }
 
-}  // namespace kestrava::test::balance
+}  // namespace kestrava::test

@@ -29,9 +29,9 @@ class frmLose;
 class frmTutor;
 
 namespace ui {
-
 class ModeWindow;
 class WindowsOnScreen;
+}
 
 class GameWindows {
 public:
@@ -50,7 +50,7 @@ public:
     frmLoader& loader() { return *loader_; }
     frmMain& main() { return *main_; }
     frmSettings& settings() { return *settings_; }
-    ModeWindow& modeWindow(int mode) { return *modeWindows_[static_cast<std::size_t>(mode)]; }
+    ui::ModeWindow& modeWindow(int mode) { return *modeWindows_[static_cast<std::size_t>(mode)]; }
 
     frmPromo& promo() { return *promo_; }
     frmEmployees& employees() { return *employees_; }
@@ -71,7 +71,7 @@ private:
 
     Game& game_;
     // Every window opens inside the screen's free area.
-    std::unique_ptr<WindowsOnScreen> onScreen_;
+    std::unique_ptr<ui::WindowsOnScreen> onScreen_;
     // Declared in the order they are built; the main window goes first at the end.
     std::unique_ptr<frmLoader> loader_;
     std::unique_ptr<frmTutor> tutor_;
@@ -87,9 +87,8 @@ private:
     std::unique_ptr<frmBuilding> building_;
     std::unique_ptr<frmGoal> goal_;
     std::unique_ptr<frmLose> lose_;
-    std::array<ModeWindow*, kModes> modeWindows_{};
+    std::array<ui::ModeWindow*, kModes> modeWindows_{};
     std::unique_ptr<frmMain> main_;
 };
 
-}  // namespace ui
 }  // namespace kestrava
