@@ -379,7 +379,7 @@ void MovieManager::redraw() {
     updateBuyGrid();
     updateMyList();
     for (int kind = 0; kind <= 2; ++kind) updateTicketPrice(kind);
-    for (int s = 1; s <= 8; ++s) showtimes[s].showLabel();
+    for (int s = 1; s <= kShowtimeSlots; ++s) showtimes[s].showLabel();
     updateShowtimeChart();
     updateAdsGrid();
 }

@@ -23,13 +23,13 @@ void SoundBoard::init() {
 }
 
 void SoundBoard::playClick() {
-    if (game_.settingsWindowView->chkClick() != 1) return;
+    if (game_.settingsWindowView->chkClickValue() != 1) return;
     game_.sound().rewind(SoundChannel::Click);
     game_.sound().play(SoundChannel::Click);
 }
 
 void SoundBoard::startMusic() {
-    if (game_.settingsWindowView->chkMusic() != 1) return;
+    if (game_.settingsWindowView->chkMusicValue() != 1) return;
     game_.sound().rewind(SoundChannel::Music);
     game_.sound().play(SoundChannel::Music);
 }
@@ -44,7 +44,7 @@ void SoundBoard::startMM(Mode mode) {
     game_.sound().stop(SoundChannel::Mode);
     if (!isMode(mode)) return;
     const std::filesystem::path& file = modeFiles_[modeIndex(mode)];
-    if (file.empty() || game_.settingsWindowView->chkSound() != 1) return;
+    if (file.empty() || game_.settingsWindowView->chkSoundValue() != 1) return;
     currentSound = modeNumber(mode);
     if (!game_.sound().open(SoundChannel::Mode, file)) return;
     game_.sound().rewind(SoundChannel::Mode);

@@ -76,10 +76,11 @@ public:
     QPlainTextEdit* txtLog = nullptr;
     QGroupBox* frameSummary = nullptr;
     std::array<QLabel*, 13> lblSummary{};
-    QLabel *lblIncome, *lblSpent, *lblProfit, *lblMyFunds;
-    QLabel *lblTicketSales, *lblArcadeSales, *lblConcessionSales;
-    QLabel *lblDepPromo, *lblDepLabor, *lblDepMovie, *lblDepArcades, *lblDepConcessions, *lblDepLoan;
-    QLabel *lblRatingBack, *lblRatingBar, *lblRatingCaption;
+    QLabel *lblIncome = nullptr, *lblSpent = nullptr, *lblProfit = nullptr, *lblMyFunds = nullptr;
+    QLabel *lblTicketSales = nullptr, *lblArcadeSales = nullptr, *lblConcessionSales = nullptr;
+    QLabel *lblDepPromo = nullptr, *lblDepLabor = nullptr, *lblDepMovie = nullptr;
+    QLabel *lblDepArcades = nullptr, *lblDepConcessions = nullptr, *lblDepLoan = nullptr;
+    QLabel *lblRatingBack = nullptr, *lblRatingBar = nullptr, *lblRatingCaption = nullptr;
     std::array<ui::ClickLabel*, kDaysPerWeek> lblDay{};
     ui::ClickLabel* lbcNextDay = nullptr;
     std::array<ui::ClickLabel*, 4> imgSpeed{};
