@@ -34,7 +34,7 @@ public:
         }
         windowed_.headless.start();
         windowed_.windows.main().show();
-        windowed_.game.mainWindow().switchMode(2);
+        windowed_.game.mainWindow().switchMode(Mode::Movies);
         reset();
     }
     void operate() override {

@@ -26,6 +26,7 @@
 #include "property/frmLoans.h"
 #include "staff/StaffViews.h"
 #include "staff/frmEmployees.h"
+#include "ui/ModeWindow.h"
 #include "ui/OnScreen.h"
 
 namespace kestrava {
@@ -50,7 +51,7 @@ GameWindows::GameWindows(Game& game)
       modeWindows_{promo_.get(), employees_.get(), movies_.get(),  arcade_.get(),
                    concessions_.get(), loans_.get(), graphs_.get(), building_.get()},
       main_(std::make_unique<frmMain>(game)) {
-    for (int mode = 0; mode < 8; ++mode) main_->setModeForm(mode, modeWindows_[static_cast<std::size_t>(mode)]);
+    for (ui::ModeWindow* window : modeWindows_) main_->setModeForm(window->mode(), window);
     main_->setSettingsWindow(settings_.get());
     loader_->setMainWindow(main_.get());
     tutor_->setSettingsWindow(settings_.get());

@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 
+#include "frame/GameShape.h"
 #include "frame/Ports.h"
 
 namespace kestrava {
@@ -86,7 +87,7 @@ private:
     std::unique_ptr<frmBuilding> building_;
     std::unique_ptr<frmGoal> goal_;
     std::unique_ptr<frmLose> lose_;
-    std::array<ui::ModeWindow*, 8> modeWindows_{};
+    std::array<ui::ModeWindow*, kModes> modeWindows_{};
     std::unique_ptr<frmMain> main_;
 };
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "frame/SystemColours.h"
+
 namespace kestrava {
 
 // One row of the offer grid grdBuyMovies: title, popularity, price.
@@ -27,12 +29,18 @@ struct AdsGridRow {
     bool operator==(const AdsGridRow&) const = default;
 };
 
+// One row of the promotions grid grdPromos: medium, points, units running, daily fee.
+struct PromoGridRow {
+    std::string promo, points, count, price;
+    bool operator==(const PromoGridRow&) const = default;
+};
+
 // The movies window frmMovies.
 class MoviesView {
 public:
     // Colours 0xBBGGRR of a showtime label.
     static constexpr uint32_t kMatineeColour = 0xE0E0E0;
-    static constexpr uint32_t kStandardColour = 0x80000005;
+    static constexpr uint32_t kStandardColour = kWindowBackground;
     // Offer grid columns, in twips; every column is aligned left and centred vertically.
     static constexpr int kBuyGridWidths[3] = {4400, 1000, 1000};
     // Ads grid columns, in twips; column 0 centred at the bottom, the others left.
@@ -83,10 +91,10 @@ public:
     virtual void setPointsLabel(int /*medium*/, const std::string& /*text*/) {}
     // The daily fee per unit of medium i.
     virtual void setPriceLabel(int /*medium*/, const std::string& /*text*/) {}
-    // grdPromos: tab-separated rows, the header first; fixHeader is true when
-    // the header row becomes fixed (at least one medium listed), false when the
-    // fixed settings are left as they were.
-    virtual void updateGrid(const std::vector<std::string>& /*rows*/, bool /*fixHeader*/) {}
+    // grdPromos: the header row first, then one row per medium running;
+    // fixHeader is true when the header row becomes fixed (at least one medium
+    // listed), false when the fixed settings are left as they were.
+    virtual void updateGrid(const std::vector<PromoGridRow>& /*rows*/, bool /*fixHeader*/) {}
     virtual void setPromoLevel(const std::string& /*text*/) {}
     virtual void setDailyPayments(const std::string& /*text*/) {}
 };
@@ -94,16 +102,12 @@ public:
 // The theater rating bar and the rating history on the main window.
 class RatingView {
 public:
-    // Places in twips, relative to the summary panel; colours 0xBBGGRR.
-    static constexpr int kBarLeft = 2700;
-    static constexpr int kBarTop = 540;
+    // What the rating's drawing works with: the full bar's width and the
+    // history columns' top and height, in twips relative to the summary
+    // panel; colours 0xBBGGRR.
     static constexpr int kBarWidth = 4275;
-    static constexpr int kBarHeight = 255;
-    static constexpr uint32_t kBarBackColour = 0x80000005;
-    static constexpr uint32_t kBarColour = 0x80FFFF;
     static constexpr int kHistoryTop = 2100;
     static constexpr int kHistoryHeight = 735;
-    static constexpr int kHistoryColumnWidth = 315;
     static constexpr uint32_t kHistoryResetColour = 0x80FFFF;
     static constexpr uint32_t kHistoryDoneColour = 0x00C000;
 

@@ -1,6 +1,7 @@
 #include "boxoffice/Demand.h"
 
 #include "frame/Arith16.h"
+#include "frame/GameShape.h"
 #include "frame/TuningTable.h"
 
 namespace kestrava {
@@ -8,7 +9,7 @@ namespace kestrava {
 double getDemand(const TuningValues& t, const DemandInputs& in) {
     double d = in.popularity * t.demandpop + t.demandbase;
     d = d - (t.demandprice * in.price) * 100;
-    if (in.slot >= 1 && in.slot <= 8) d = d + t.demandShowtime[in.slot];
+    if (in.slot >= 1 && in.slot <= kShowtimeSlots) d = d + t.demandShowtime[in.slot];
     d = d + in.promoLevel * t.demandpromotion;
     d = d + in.rating * t.demandrating;
     if (in.sameFilmSlots > 0) {

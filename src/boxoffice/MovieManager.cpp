@@ -14,6 +14,7 @@
 #include "frame/Calendar.h"
 #include "frame/ContentFile.h"
 #include "frame/Finances.h"
+#include "frame/GameShape.h"
 #include "frame/MessageLog.h"
 #include "frame/Ports.h"
 #include "frame/SavedGame.h"
@@ -45,12 +46,12 @@ std::string ticketPriceText(double price) {
 
 MovieManager::MovieManager(Game& game)
     : movieDatabase(1), buyMovies(1), myMovies(1), game_(game) {
-    showtimes.reserve(9);
-    for (int i = 0; i <= 8; ++i) showtimes.emplace_back(game, i);
+    showtimes.reserve(kShowtimeSlots + 1);
+    for (int i = 0; i <= kShowtimeSlots; ++i) showtimes.emplace_back(game, i);
 }
 
 int16_t MovieManager::lastSlot() const {
-    return std::min<int16_t>(game_.tuning().showtimes, 8);
+    return std::min<int16_t>(game_.tuning().showtimes, kShowtimeSlots);
 }
 
 // ---- start-up and catalogue ----
@@ -87,7 +88,6 @@ void MovieManager::loadMovieDatabase() {
 
 void MovieManager::addCatalogueFilm(const std::string& title) {
     const math& t = game_.tuning();
-    ++databaseCount;
     auto film = std::make_shared<Movie>(game_);
     movieDatabase.push_back(film);
     film->initalize(databaseCount, title);
@@ -122,7 +122,6 @@ void MovieManager::releaseMovies() {
     const math& t = game_.tuning();
     const int16_t draws = floor16(game_.random().next() * t.moviemaxreleases + t.movieminreleases);
     buyMovies.resize(1);
-    buyCount = 0;
     // Titles compare without regard to case; a film added this week takes its title too.
     std::unordered_set<std::string> titles = takenTitles();
     std::unordered_set<int16_t> drawn;
@@ -143,7 +142,6 @@ void MovieManager::releaseMovies() {
 }
 
 void MovieManager::addBuyMovie(int16_t r) {
-    ++buyCount;
     buyMovies.push_back(movieDatabase[r]);
     buyMovies.back()->setMyNum(buyCount);
 }
@@ -156,7 +154,6 @@ void MovieManager::sortBuyMovies() {
         for (int i = 1; i <= buyCount; ++i)
             if (buyMovies[i]->getMyPopularity() == p) sorted.push_back(buyMovies[i]);
     buyMovies = std::move(sorted);
-    buyCount = static_cast<int16_t>(buyMovies.size() - 1);
 }
 
 void MovieManager::buyMovie(int16_t i) {
@@ -173,7 +170,6 @@ void MovieManager::buyMovie(int16_t i) {
 }
 
 void MovieManager::addMyMovie(int16_t i, double price) {
-    ++myCount;
     myMovies.push_back(buyMovies[i]);
     myMovies.back()->setMyNum(myCount);
     myMovies.back()->setFirstPrice(price);
@@ -182,7 +178,6 @@ void MovieManager::addMyMovie(int16_t i, double price) {
 void MovieManager::removeBuyMovie(int16_t i) {
     if (i < 1 || i > buyCount) return;
     buyMovies.erase(buyMovies.begin() + i);
-    --buyCount;
 }
 
 void MovieManager::sellMovie() {
@@ -201,24 +196,23 @@ void MovieManager::sellMovie() {
 
 void MovieManager::removeMyMovie(int16_t i) {
     if (i < 1 || i > myCount) return;
-    for (int s = 1; s <= 8; ++s)
+    for (int s = 1; s <= kShowtimeSlots; ++s)
         if (showtimes[s].getMyMovie() == i) stopShowtimes(s);
     MovieList kept(1);
     for (int old = 1; old <= myCount; ++old) {
         if (old == i) continue;
         kept.push_back(myMovies[old]);
         const auto p = static_cast<int16_t>(kept.size() - 1);
-        for (int s = 1; s <= 8; ++s)
+        for (int s = 1; s <= kShowtimeSlots; ++s)
             if (showtimes[s].getMyMovie() == old) showtimes[s].setMyMovie(p);
     }
     myMovies = std::move(kept);
-    myCount = static_cast<int16_t>(myMovies.size() - 1);
     updateShowtimeChart();
 }
 
 void MovieManager::assignShowtimes(int16_t m) {
     MoviesView& view = *game_.moviesView;
-    for (int s = 1; s <= 8; ++s) {
+    for (int s = 1; s <= kShowtimeSlots; ++s) {
         if (!view.showtimeChecked(s)) continue;
         const int16_t film = m >= 1 ? m : static_cast<int16_t>(view.selectedMovieRow() + 1);
         if (Movie* movie = ownedMovie(film)) {
@@ -236,7 +230,7 @@ void MovieManager::stopShowtimes(int16_t s) {
     if (s >= 1) {
         stopSlot(s);
     } else {
-        for (int x = 1; x <= 8; ++x) {
+        for (int x = 1; x <= kShowtimeSlots; ++x) {
             if (!view.showtimeChecked(x)) continue;
             stopSlot(x);
             view.setShowtimeChecked(x, false);
@@ -246,7 +240,7 @@ void MovieManager::stopShowtimes(int16_t s) {
 }
 
 void MovieManager::stopSlot(int16_t x) {
-    if (x > 8) return;
+    if (x > kShowtimeSlots) return;
     if (Movie* film = ownedMovie(showtimes[x].getMyMovie())) film->setRunning(false);
     showtimes[x].setMyMovie(0);
     clearShowtimeRow(x);
@@ -313,7 +307,7 @@ void MovieManager::setAdsInput(int16_t row) {
 // ---- the film day ----
 
 double MovieManager::getDemand(int16_t slot) {
-    if (slot < 1 || slot > 8) return 0;
+    if (slot < 1 || slot > kShowtimeSlots) return 0;
     const showtime& st = showtimes[slot];
     if (!ownedMovie(st.getMyMovie())) return 0;
     DemandInputs in;
@@ -322,7 +316,7 @@ double MovieManager::getDemand(int16_t slot) {
     in.price = st.getMyPrice();
     in.promoLevel = game_.promos().getPromoLevel();
     in.rating = game_.rating().getRating();
-    for (int s = 1; s <= 8; ++s)
+    for (int s = 1; s <= kShowtimeSlots; ++s)
         if (s != slot && showtimes[s].getMyMovie() == st.getMyMovie()) ++in.sameFilmSlots;
     return kestrava::getDemand(game_.tuning(), in);
 }
@@ -338,7 +332,7 @@ void MovieManager::nextDay() {
 
 void MovieManager::runShowtimes() {
     if (!game_.calendar().canOpenToday()) return;
-    for (int s = 1; s <= 8; ++s)
+    for (int s = 1; s <= kShowtimeSlots; ++s)
         if (showtimes[s].getMyMovie() > 0) showtimes[s].doBusiness();
 }
 
@@ -385,7 +379,7 @@ void MovieManager::redraw() {
     updateBuyGrid();
     updateMyList();
     for (int kind = 0; kind <= 2; ++kind) updateTicketPrice(kind);
-    for (int s = 1; s <= 8; ++s) showtimes[s].showLabel();
+    for (int s = 1; s <= kShowtimeSlots; ++s) showtimes[s].showLabel();
     updateShowtimeChart();
     updateAdsGrid();
 }
@@ -403,7 +397,7 @@ void MovieManager::updateShowtimeChart() {
     std::vector<ShowtimeChartRow> rows;
     double sold = 0;
     double income = 0;
-    for (int s = 1; s <= 8; ++s) {
+    for (int s = 1; s <= kShowtimeSlots; ++s) {
         const showtime& st = showtimes[s];
         const Movie* film = ownedMovie(st.getMyMovie());
         if (!film) {
@@ -424,7 +418,7 @@ void MovieManager::updateAdsGrid() {
     std::vector<AdsGridRow> rows;
     rows.push_back({"Showtime", "# of ads", "Daily income", "Loss to popularity"});
     double ads = 0, income = 0, loss = 0;
-    for (int s = 1; s <= 8; ++s) {
+    for (int s = 1; s <= kShowtimeSlots; ++s) {
         const showtime& st = showtimes[s];
         const double slotIncome = st.getAds() * t.showtimeadincome;
         const int16_t slotLoss = numbers::mul16(st.getAds(), t.showtimeadpop);
@@ -460,11 +454,10 @@ namespace {
 
 // Appends a new film to a list and reads its block into it: a block that
 // fails half-way leaves the film with what was read.
-void readMovieInto(Game& game, LineReader& in, MovieManager::MovieList& list, int16_t& count) {
-    if (count == INT16_MAX) throw LoadError("too many films");
+void readMovieInto(Game& game, LineReader& in, MovieManager::MovieList& list) {
+    if (numberedCount(list) == INT16_MAX) throw LoadError("too many films");
     auto film = std::make_shared<Movie>(game);
     list.push_back(film);
-    ++count;
     film->loadSelf(in);
 }
 
@@ -472,19 +465,17 @@ void readMovieInto(Game& game, LineReader& in, MovieManager::MovieList& list, in
 
 void MovieManager::loadSelf(LineReader& in) {
     buyMovies.resize(1);
-    buyCount = 0;
     myMovies.resize(1);
-    myCount = 0;
     while (!in.atEnd()) {
         const std::string line = in.readLine();
         const std::string lower = numbers::toLower(line);
         if (lower == "</movies>") break;
         if (lower == "<movie_buy>") {
-            readMovieInto(game_, in, buyMovies, buyCount);
+            readMovieInto(game_, in, buyMovies);
             continue;
         }
         if (lower == "<movie_my>") {
-            readMovieInto(game_, in, myMovies, myCount);
+            readMovieInto(game_, in, myMovies);
             continue;
         }
         std::string key, value;
@@ -500,7 +491,7 @@ void MovieManager::loadSelf(LineReader& in) {
 // names no owned film any more has no film, so that every later save reads back.
 void MovieManager::emptySlotsOfLostFilms() {
     bool emptied = false;
-    for (int s = 1; s <= 8; ++s) {
+    for (int s = 1; s <= kShowtimeSlots; ++s) {
         if (showtimes[s].getMyMovie() == 0 || ownedMovie(showtimes[s].getMyMovie())) continue;
         showtimes[s].setMyMovie(0);
         clearShowtimeRow(s);
@@ -511,7 +502,7 @@ void MovieManager::emptySlotsOfLostFilms() {
 
 void MovieManager::saveShowtimes(LineWriter& out) {
     out.line("<showtimes>");
-    for (int s = 1; s <= 8; ++s) showtimes[s].saveSelf(out);
+    for (int s = 1; s <= kShowtimeSlots; ++s) showtimes[s].saveSelf(out);
     out.line("</showtimes>");
 }
 
@@ -523,12 +514,13 @@ void MovieManager::loadShowtimes(LineReader& in) {
         if (line == "</showtimes>") break;
         if (line.compare(0, kOpening.size(), kOpening) != 0) continue;
         const int16_t n = int16Field(std::string_view(line).substr(kOpening.size()));
-        if (n < 0 || n > 8) throw LoadError("showtime number outside the table");
+        if (n < 0 || n > kShowtimeSlots) throw LoadError("showtime number outside the table");
         // A slot that was never set up writes 0 as its number; its block
         // belongs to the slot after the one before, when that slot is not set
         // up either, so a film scheduled into it survives the round trip.
         int16_t slot = n;
-        if (n == 0 && previous < 8 && showtimes[previous + 1].num == 0) slot = static_cast<int16_t>(previous + 1);
+        if (n == 0 && previous < kShowtimeSlots && showtimes[previous + 1].num == 0)
+            slot = static_cast<int16_t>(previous + 1);
         showtimes[slot].loadSelf(in, n);
         previous = slot;
     }

@@ -13,6 +13,7 @@
 #include "boxoffice/BoxOfficeViews.h"
 #include "boxoffice/Movie.h"
 #include "boxoffice/showtime.h"
+#include "frame/NumberedList.h"
 
 namespace kestrava {
 
@@ -91,12 +92,12 @@ public:
     void emptySlotsOfLostFilms();
 
     MovieList movieDatabase;
-    int16_t databaseCount = 0;
+    ListCount<MovieList> databaseCount{movieDatabase};
     MovieList buyMovies;
-    int16_t buyCount = 0;
+    ListCount<MovieList> buyCount{buyMovies};
     MovieList myMovies;
-    int16_t myCount = 0;
-    // Slots 1..8; slot 0 is never set up and never counts.
+    ListCount<MovieList> myCount{myMovies};
+    // Slots 1..kShowtimeSlots; slot 0 is never set up and never counts.
     std::vector<showtime> showtimes;
     std::array<double, 3> ticketPrice{};
 

@@ -12,6 +12,7 @@
 #include "frame/Numbers.h"
 #include "frame/Ports.h"
 #include "frame/SoundBoard.h"
+#include "frame/SystemColours.h"
 #include "ui/Figure.h"
 #include "ui/Names.h"
 #include "ui/TextBox.h"
@@ -33,13 +34,11 @@ constexpr int kColumnLeft[7] = {330, 1650, 3840, 4320, 4860, 5760, 6270};
 constexpr int kColumnWidth[7] = {1290, 2160, 450, 510, 870, 480, 480};
 constexpr int kBoxLeft = 60, kBoxWidth = 240;
 constexpr int kChartTop = 60, kRowStep = 270, kRowHeight = 255;
-constexpr int kTotalsTop = kChartTop + 9 * kRowStep;
+constexpr int kTotalsTop = kChartTop + (kShowtimeSlots + 1) * kRowStep;
 constexpr int kListTop = 2940;
 constexpr int kButtonLeft = 4440, kButtonWidth = 2310, kButtonHeight = 330, kButtonStep = 375;
 
 constexpr uint32_t kButtonBack = 0xC0FFC0;
-constexpr uint32_t kWindowText = 0x80000008;
-constexpr uint32_t kCellBack = 0x80000005;
 
 // The ads grid grows with its rows, at most as far down its tab as the offer grid.
 constexpr int kAdsGridMostHeight = 3960;
@@ -47,7 +46,8 @@ constexpr int kAdsGridMostHeight = 3960;
 constexpr const char* kPriceCaptions[3] = {"Standard", "Matinee", "Senior"};
 
 // The captions the slots carry until start-up names them from the tuning file.
-constexpr const char* kDesignCaptions[9] = {"", "10 AM", "Noon", "2 PM", "4 PM", "6 PM", "8 PM", "10 PM", "Midnight"};
+constexpr const char* kDesignCaptions[kShowtimeSlots + 1] = {"",     "10 AM", "Noon",  "2 PM",    "4 PM",
+                                                              "6 PM", "8 PM",  "10 PM", "Midnight"};
 
 int rowTop(int slot) { return kChartTop + slot * kRowStep; }
 
@@ -56,15 +56,15 @@ int rowTop(int slot) { return kChartTop + slot * kRowStep; }
 template <class Control>
 Control* whiteInside(Control* control) {
     QPalette palette = control->palette();
-    palette.setColor(QPalette::Base, ui::colour(kCellBack));
+    palette.setColor(QPalette::Base, ui::colour(kWindowBackground));
     control->setPalette(palette);
     return control;
 }
 
-// The control of slot 1..8; none for any other number.
+// The control of slot 1..kShowtimeSlots; none for any other number.
 template <class Control>
-Control* ofSlot(const std::array<Control*, 9>& controls, int slot) {
-    return slot >= 1 && slot <= 8 ? controls[static_cast<std::size_t>(slot)] : nullptr;
+Control* ofSlot(const std::array<Control*, kShowtimeSlots + 1>& controls, int slot) {
+    return slot >= 1 && slot <= kShowtimeSlots ? controls[static_cast<std::size_t>(slot)] : nullptr;
 }
 
 QWidget* page() {
@@ -76,7 +76,7 @@ QWidget* page() {
 QLabel* cell(QLabel* label, int column, int top) {
     label->setFrameStyle(QFrame::Box | QFrame::Plain);
     label->setIndent(3);
-    ui::paint(label, kCellBack, kWindowText);
+    ui::paint(label, kWindowBackground, kWindowText);
     place(label, kColumnLeft[column], top, kColumnWidth[column], kRowHeight);
     return label;
 }
@@ -94,7 +94,8 @@ void AssignBox::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) QCheckBox::mousePressEvent(event);
 }
 
-frmMovies::frmMovies(Game& game, QWidget* parent) : ui::ModeWindow(2, "Movies", true, parent), game_(game) {
+frmMovies::frmMovies(Game& game, QWidget* parent)
+    : ui::ModeWindow(Mode::Movies, "Movies", true, parent), game_(game) {
     setFont(ui::comicFont(8));
     resize(ui::px(kWidth), ui::px(kHeight));
 
@@ -134,7 +135,7 @@ void frmMovies::buildChart(QWidget* tab) {
         place(header, kColumnLeft[column], kChartTop, kColumnWidth[column], kRowHeight);
         lblChartHeader[static_cast<std::size_t>(column)] = header;
     }
-    for (int slot = 1; slot <= 8; ++slot) {
+    for (int slot = 1; slot <= kShowtimeSlots; ++slot) {
         const auto s = static_cast<std::size_t>(slot);
         auto* name = named(new ui::ClickLabel(kDesignCaptions[slot], tab), "lblShowtime", slot);
         cell(name, 0, rowTop(slot));
@@ -164,9 +165,9 @@ void frmMovies::buildAssigning(QWidget* tab) {
     // only the player's click sounds.
     connect(chkShowtimeAssignAll, &QCheckBox::clicked, this, [this] { click(); });
     connect(chkShowtimeAssignAll, &QCheckBox::toggled, this, [this](bool checked) {
-        for (int slot = 1; slot <= 8; ++slot) setShowtimeChecked(slot, checked);
+        for (int slot = 1; slot <= kShowtimeSlots; ++slot) setShowtimeChecked(slot, checked);
     });
-    for (int slot = 1; slot <= 8; ++slot) {
+    for (int slot = 1; slot <= kShowtimeSlots; ++slot) {
         auto* box = whiteInside(named(new AssignBox(tab), "chkShowtimeAssign", slot));
         place(box, kBoxLeft, rowTop(slot), kBoxWidth, kRowHeight);
         box->setOnPress([this, slot](Qt::MouseButton pressed) { assignBoxPressed(slot, pressed); });
@@ -257,7 +258,7 @@ QLabel* frmMovies::picture(QWidget* tab, const char* name, const char* file) {
 void frmMovies::assignBoxPressed(int slot, Qt::MouseButton pressed) {
     click();
     if (pressed != Qt::RightButton) return;
-    for (int s = 1; s <= 8; ++s) setShowtimeChecked(s, s == slot);
+    for (int s = 1; s <= kShowtimeSlots; ++s) setShowtimeChecked(s, s == slot);
     game_.movies().assignShowtimes(0);
 }
 
@@ -271,8 +272,8 @@ bool frmMovies::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (type != QEvent::FocusIn && type != QEvent::FocusOut) return ui::ModeWindow::eventFilter(watched, event);
     if (watched == lstMyMovies) {
-        int16_t speed = type == QEvent::FocusIn ? -1 : -2;
-        game_.mainWindow().setSpeed(speed);
+        if (type == QEvent::FocusIn) game_.mainWindow().pause();
+        else game_.mainWindow().resume();
     } else if (type == QEvent::FocusOut) {
         for (int kind = 0; kind < 3; ++kind)
             if (watched == txtTicketPrice[static_cast<std::size_t>(kind)]) setPrice(kind);
@@ -318,7 +319,7 @@ void frmMovies::updateTicketPrice(int kind, const std::string& text) {
 }
 
 void frmMovies::showRow(int slot, const ShowtimeChartRow& row) {
-    if (slot < 1 || slot > 8) return;
+    if (slot < 1 || slot > kShowtimeSlots) return;
     const auto s = static_cast<std::size_t>(slot);
     lblMovieTitle[s]->setText(qs(row.title));
     if (!row.ads.empty()) lblAds[s]->setText(qs(row.ads));

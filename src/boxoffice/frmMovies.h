@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "boxoffice/BoxOfficeViews.h"
+#include "frame/GameShape.h"
 #include "ui/Grid.h"
 #include "ui/LabelButton.h"
 #include "ui/ModeWindow.h"
@@ -61,15 +62,15 @@ public:
     void setShowtimeChecked(int slot, bool checked) override;
     void setAssignAllChecked(bool checked) override;
 
-    // Controls, by their names; the slot arrays are indexed 1..8.
+    // Controls, by their names; the slot arrays are indexed 1..kShowtimeSlots.
     ui::Tabs* SSTab1 = nullptr;
     std::array<QLabel*, 7> lblChartHeader{};
-    std::array<ui::ClickLabel*, 9> lblShowtime{};
-    std::array<QLabel*, 9> lblMovieTitle{}, lblAds{}, lblTicketsSold{}, lblIncome{}, lblDaysRunning{},
+    std::array<ui::ClickLabel*, kShowtimeSlots + 1> lblShowtime{};
+    std::array<QLabel*, kShowtimeSlots + 1> lblMovieTitle{}, lblAds{}, lblTicketsSold{}, lblIncome{}, lblDaysRunning{},
         lblPopularity{};
     QLabel *lblTotals = nullptr, *lblTotalSold = nullptr, *lblTotalIncome = nullptr;
     QListWidget* lstMyMovies = nullptr;
-    std::array<AssignBox*, 9> chkShowtimeAssign{};
+    std::array<AssignBox*, kShowtimeSlots + 1> chkShowtimeAssign{};
     QCheckBox* chkShowtimeAssignAll = nullptr;
     ui::LabelButton *lbcAssign = nullptr, *lbcStopShowtimes = nullptr, *lbcSellMovie = nullptr;
     QFrame* Line2 = nullptr;

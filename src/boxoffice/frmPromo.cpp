@@ -7,6 +7,7 @@
 #include "boxoffice/promoManager.h"
 #include "frame/Ports.h"
 #include "frame/SoundBoard.h"
+#include "frame/SystemColours.h"
 #include "ui/Figure.h"
 #include "ui/Names.h"
 #include "ui/Twips.h"
@@ -31,11 +32,9 @@ constexpr const char* kMediumCaptions[5] = {"Nickel Ad", "Newspaper ad", "Radio 
                                             "Television ad"};
 
 constexpr uint32_t kNameBack = 0xC0FFFF;
-constexpr uint32_t kPriceBack = 0x80000005;
 constexpr uint32_t kPointsBack = 0xFFFFC0;
 constexpr uint32_t kButtonBack = 0xFFC0C0;
 constexpr uint32_t kFrameBack = 0xC0E0FF;
-constexpr uint32_t kWindowText = 0x80000008;
 
 QLabel* label(QWidget* parent, const char* name, const QString& caption, Qt::Alignment alignment) {
     auto* shown = named(new QLabel(caption, parent), name);
@@ -64,7 +63,8 @@ QFrame* line(QWidget* parent, int left, int top, int width, int height) {
 
 }  // namespace
 
-frmPromo::frmPromo(Game& game, QWidget* parent) : ui::ModeWindow(0, "Promotions", false, parent), game_(game) {
+frmPromo::frmPromo(Game& game, QWidget* parent)
+    : ui::ModeWindow(Mode::Promos, "Promotions", false, parent), game_(game) {
     setFont(ui::comicFont(8));
     resize(ui::px(kWidth), ui::px(kHeight));
     for (int medium = 0; medium < 5; ++medium) buildMedium(medium);
@@ -89,7 +89,7 @@ void frmPromo::buildMedium(int medium) {
     place(name, 900, kNameTop[m], 1355, 255);
     lblPromoLabel[m] = name;
 
-    auto* price = boxed(named(new ui::Figure(this), "lblPromoPriceLabel", medium), kPriceBack);
+    auto* price = boxed(named(new ui::Figure(this), "lblPromoPriceLabel", medium), kWindowBackground);
     price->setAlignment(Qt::AlignCenter);
     place(price, 2340, kNameTop[m], 1635, 255);
     lblPromoPriceLabel[m] = price;
@@ -134,16 +134,16 @@ void frmPromo::buildFrame() {
     place(Label1, 0, 0, 2715, 285);
     grdPromos = named(new ui::Grid(4, Frame1), "grdPromos");
     QPalette inside = grdPromos->palette();
-    inside.setColor(QPalette::Base, ui::colour(kPriceBack));
+    inside.setColor(QPalette::Base, ui::colour(kWindowBackground));
     grdPromos->setPalette(inside);
     place(grdPromos, 60, 300, 2595, 2235);
     lblCurrentPromoLevelLabel = label(Frame1, "lblCurrentPromoLevelLabel", "Current Promo Level:", caption);
     place(lblCurrentPromoLevelLabel, 0, 2640, 2715, 240);  // ends where the level begins
-    lblCurrentPromoLevel = boxed(figure(Frame1, "lblCurrentPromoLevel"), kPriceBack);
+    lblCurrentPromoLevel = boxed(figure(Frame1, "lblCurrentPromoLevel"), kWindowBackground);
     place(lblCurrentPromoLevel, 60, 2880, 2595, 315);
     lblTotalPaid = label(Frame1, "lblTotalPaid", "Total Daily Payments:", caption);
     place(lblTotalPaid, 0, 3300, 2715, 255);
-    lblTotalMonthlyPayments = boxed(figure(Frame1, "lblTotalMonthlyPayments"), kPriceBack);
+    lblTotalMonthlyPayments = boxed(figure(Frame1, "lblTotalMonthlyPayments"), kWindowBackground);
     place(lblTotalMonthlyPayments, 60, 3600, 2595, 315);
     for (QLabel* caption : {Label1, lblCurrentPromoLevelLabel, lblTotalPaid}) caption->setIndent(4);
 }
@@ -160,14 +160,15 @@ void frmPromo::setPriceLabel(int medium, const std::string& text) {
     lblPromoPriceLabel[static_cast<std::size_t>(medium)]->setText(qs(text));
 }
 
-void frmPromo::updateGrid(const std::vector<std::string>& rows, bool fixHeader) {
+void frmPromo::updateGrid(const std::vector<PromoGridRow>& rows, bool fixHeader) {
     ui::Grid& grid = *grdPromos;
     grid.Clear();
     if (grid.Rows() > 0) {
         grid.setFixedRows(0);
         grid.setRows(0);
     }
-    for (const std::string& row : rows) grid.AddItem(row);
+    for (const PromoGridRow& row : rows)
+        grid.AddItem(row.promo + "\t" + row.points + "\t" + row.count + "\t" + row.price);
     if (fixHeader) {
         grid.setFixedCols(0);
         grid.setFixedRows(1);

@@ -28,7 +28,7 @@ public:
     // PromoView
     void setPointsLabel(int medium, const std::string& text) override;
     void setPriceLabel(int medium, const std::string& text) override;
-    void updateGrid(const std::vector<std::string>& rows, bool fixHeader) override;
+    void updateGrid(const std::vector<PromoGridRow>& rows, bool fixHeader) override;
     void setPromoLevel(const std::string& text) override;
     void setDailyPayments(const std::string& text) override;
 

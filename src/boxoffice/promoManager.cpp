@@ -87,15 +87,14 @@ void promoManager::inflate() {
 
 void promoManager::updateGrid() {
     PromoView& view = *game_.promoView;
-    std::vector<std::string> rows = {"Promo\tPTS\t#\tPrice"};
+    std::vector<PromoGridRow> rows = {{"Promo", "PTS", "#", "Price"}};
     for (int i = 0; i <= 4; ++i) {
         view.setPriceLabel(i, numbers::formatMoney(cost[i]));
         const int16_t pts = mul16(running[i], points(i));
         const double daily = running[i] * cost[i];
         if (pts > 0)
-            rows.push_back(promoNames[i] + "\t" + numbers::digitsOf(pts) + "\t" +
-                           numbers::digitsOf(running[i]) + "\t" +
-                           numbers::formatMoneyK(daily));
+            rows.push_back({promoNames[i], numbers::digitsOf(pts), numbers::digitsOf(running[i]),
+                            numbers::formatMoneyK(daily)});
     }
     view.updateGrid(rows, rows.size() >= 2);
     view.setPromoLevel(std::to_string(getPromoLevel()));

@@ -11,6 +11,7 @@
 #include "extras/arcadeManager.h"
 #include "frame/Arith16.h"
 #include "frame/Calendar.h"
+#include "frame/GameShape.h"
 #include "frame/Ports.h"
 #include "frame/SavedGame.h"
 #include "frame/SavedGameIO.h"
@@ -36,7 +37,7 @@ double weighted(double weight, double input) { return weight * 0.01 * input; }
 // ---- the eleven terms ----
 
 int16_t ratingManager::getDemandFactor(const TuningValues& t, const RatingInputs& in) {
-    return floor16(weighted(t.ratingdemand, in.demandSum / 8));
+    return floor16(weighted(t.ratingdemand, in.demandSum / kShowtimeSlots));
 }
 
 // Never positive; a fractional product rounds away from zero.
@@ -106,7 +107,7 @@ int16_t ratingManager::calcRating(const TuningValues& t, const RatingInputs& in)
 RatingInputs ratingManager::gatherInputs() {
     RatingInputs in;
     MovieManager& movies = game_.movies();
-    for (int slot = 1; slot <= 8; ++slot) in.demandSum += movies.getDemand(slot);
+    for (int slot = 1; slot <= kShowtimeSlots; ++slot) in.demandSum += movies.getDemand(slot);
     in.ads = movies.getTotalAds();
     in.arcadePopularity = game_.arcades().getAveragePopularity();
     in.arcadeMachines = game_.arcades().getMyGameCount();
@@ -128,7 +129,7 @@ int16_t ratingManager::calcRating() { return calcRating(game_.tuning(), gatherIn
 void ratingManager::init() {
     currentAverage = currentRating;
     resetHistoryBars();
-    for (int i = 0; i <= 11; ++i) drawHistoryBar(i, "0");
+    for (int i = 0; i < kMonthsPerYear; ++i) drawHistoryBar(i, "0");
 }
 
 void ratingManager::nextDay() {
@@ -139,7 +140,7 @@ void ratingManager::nextDay() {
 
 void ratingManager::nextMonth() {
     const int16_t month = game_.calendar().getCurrentMonth();
-    if (month < 0 || month > 11) return;
+    if (month < 0 || month >= kMonthsPerYear) return;
     history[month] = currentRating;
     drawHistoryBar(month, "");
     currentAverage = 0;
@@ -155,7 +156,7 @@ void ratingManager::updateRatingBar() {
 }
 
 void ratingManager::resetHistoryBars() {
-    for (int i = 0; i <= 11; ++i) game_.ratingView->colorHistoryBar(i, RatingView::kHistoryResetColour);
+    for (int i = 0; i < kMonthsPerYear; ++i) game_.ratingView->colorHistoryBar(i, RatingView::kHistoryResetColour);
 }
 
 // Every bar ends at the bottom of its column.
@@ -170,7 +171,7 @@ void ratingManager::drawHistoryBar(int16_t i, const std::string& text) {
 }
 
 void ratingManager::drawAllHistoryBars() {
-    for (int i = 0; i <= 11; ++i) drawHistoryBar(i, std::to_string(history[i]));
+    for (int i = 0; i < kMonthsPerYear; ++i) drawHistoryBar(i, std::to_string(history[i]));
 }
 
 void ratingManager::redraw() {
@@ -190,7 +191,8 @@ void ratingManager::saveSelf(LineWriter& out) {
     out.line("<ratings>");
     out.keyValue("currentAverage", leadingBlank(currentAverage));
     out.keyValue("currentRating", leadingBlank(currentRating));
-    for (int i = 0; i <= 11; ++i) out.keyValue("history(" + std::to_string(i) + ")", leadingBlank(history[i]));
+    for (int i = 0; i < kMonthsPerYear; ++i)
+        out.keyValue("history(" + std::to_string(i) + ")", leadingBlank(history[i]));
     out.line("</ratings>");
 }
 
@@ -202,7 +204,7 @@ void ratingManager::loadSelf(LineReader& in) {
             const int16_t rating = int16Field(value);
             // A bar outside 0..100 would stick out of its column.
             if (rating < 0 || rating > 100) throw LoadError("rating history value outside 0..100");
-            history[bracketIndex(key, 0, 11)] = rating;
+            history[bracketIndex(key, 0, kMonthsPerYear - 1)] = rating;
         }
     });
 }

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "frame/GameShape.h"
+
 namespace kestrava {
 
 class Game;
@@ -71,7 +73,7 @@ public:
 
     int16_t currentRating = 0;
     int16_t currentAverage = 0;
-    std::array<int16_t, 12> history{};
+    std::array<int16_t, kMonthsPerYear> history{};
 
 private:
     Game& game_;

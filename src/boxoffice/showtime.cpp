@@ -8,6 +8,7 @@
 #include "frame/Arith16.h"
 #include "frame/Calendar.h"
 #include "frame/Finances.h"
+#include "frame/GameShape.h"
 #include "frame/MessageLog.h"
 #include "frame/Ports.h"
 #include "frame/SavedGameIO.h"
@@ -29,7 +30,7 @@ int16_t showtime::getMoviePopularity() const {
 void showtime::init(int16_t number, bool isMatinee) {
     num = number;
     matinee = isMatinee;
-    name = number >= 1 && number <= 8 ? game_.tuning().showtimeName[number] : std::string();
+    name = number >= 1 && number <= kShowtimeSlots ? game_.tuning().showtimeName[number] : std::string();
     colorLabel();
     if (index_ >= 1) game_.moviesView->setShowtimeCaption(index_, name);
 }

@@ -73,6 +73,12 @@ struct SliderPlace {
     std::string caption;
 };
 
+// One row of the buy grid grdBuyGames: title, popularity, price.
+struct ArcadeBuyRow {
+    std::string title, popularity, price;
+    bool operator==(const ArcadeBuyRow&) const = default;
+};
+
 // The arcade room window frmArcade. Cabinet i (imgGame) and title i
 // (lblGameName) belong to owned machine i; places are twips within the room.
 class ArcadeView {
@@ -82,9 +88,9 @@ public:
     virtual void setAutoRepairChecked(bool) {}
     // ddPrice: entry n is price level n.
     virtual void setPriceChoices(const std::vector<std::string>&) {}
-    // grdBuyGames: the rows in order, cells tab-separated, the header first;
-    // no rows at all for an empty buy list.
-    virtual void showBuyGrid(const std::vector<std::string>& /*rows*/) {}
+    // grdBuyGames: the header row first, then the buy list in order; no rows
+    // at all for an empty buy list.
+    virtual void showBuyGrid(const std::vector<ArcadeBuyRow>& /*rows*/) {}
     virtual void showMyArcadeTab() {}
 
     // Cabinet and title index made as copies of their hidden templates.

@@ -214,12 +214,11 @@ void arcadeManager::inflate() {
 }
 
 void arcadeManager::updateBuyGrid() {
-    std::vector<std::string> rows;
+    std::vector<ArcadeBuyRow> rows;
     if (!buyGames_.empty()) {
-        rows.push_back("Game Title\tPopularity\tPrice");
+        rows.push_back({"Game Title", "Popularity", "Price"});
         for (const auto& game : buyGames_)
-            rows.push_back(game->getName() + "\t" + numbers::digitsOf(game->getPop()) + "\t" +
-                           formatMoney(game->getCost()));
+            rows.push_back({game->getName(), numbers::digitsOf(game->getPop()), formatMoney(game->getCost())});
     }
     game_.arcadeView->showBuyGrid(rows);
 }

@@ -14,6 +14,7 @@
 #include "frame/Numbers.h"
 #include "frame/Ports.h"
 #include "frame/SoundBoard.h"
+#include "frame/SystemColours.h"
 #include "ui/Figure.h"
 #include "ui/Names.h"
 #include "ui/Twips.h"
@@ -27,7 +28,6 @@ using ui::qs;
 
 namespace {
 
-constexpr uint32_t kText = 0x80000008;
 constexpr uint32_t kTemplateTitle = 0xFFFF00;
 constexpr uint32_t kPanel = 0x000040;
 constexpr uint32_t kRowLight = 0x80FFFF;
@@ -102,58 +102,59 @@ void SliderMarker::paintEvent(QPaintEvent*) {
     pointer(x2, bottom + 1, -kDepth);
 }
 
-frmArcade::frmArcade(Game& game, QWidget* parent) : ui::ModeWindow(3, "Arcade", true, parent), game_(game) {
+frmArcade::frmArcade(Game& game, QWidget* parent)
+    : ui::ModeWindow(Mode::Arcade, "Arcade", true, parent), game_(game) {
     setFont(ui::comicFont(9));
     resize(ui::px(6945), ui::px(5085));
 
-    chkRepair_ = named(new QCheckBox("Auto-Repair", this), "chkRepair");
-    chkRepair_->setToolTip("When a game breaks, should it be repaired automatically?");
-    place(chkRepair_, 4920, 120, 1755, 240);
-    connect(chkRepair_, &QCheckBox::clicked, this, [this](bool checked) {
+    chkRepair = named(new QCheckBox("Auto-Repair", this), "chkRepair");
+    chkRepair->setToolTip("When a game breaks, should it be repaired automatically?");
+    place(chkRepair, 4920, 120, 1755, 240);
+    connect(chkRepair, &QCheckBox::clicked, this, [this](bool checked) {
         playClick();
         game_.arcades().setAutoRepair(checked);
     });
 
-    SSTab1_ = named(new ui::Tabs(this), "SSTab1");
-    place(SSTab1_, 120, 420, 6735, 4575);
-    SSTab1_->setOnTabChange([this](int) { playClick(); });
+    SSTab1 = named(new ui::Tabs(this), "SSTab1");
+    place(SSTab1, 120, 420, 6735, 4575);
+    SSTab1->setOnTabChange([this](int) { playClick(); });
     auto* room = new QWidget;
-    SSTab1_->addTab(room, "My Arcade");
+    SSTab1->addTab(room, "My Arcade");
     buildRoom(room);
     auto* buy = new QWidget;
-    SSTab1_->addTab(buy, "Buy New Games");
-    grdBuyGames_ = named(new ui::Grid(3, buy), "grdBuyGames");
-    ui::paint(grdBuyGames_, 0x80000005, kText);  // not the window's colour
-    SSTab1_->placeOnPage(grdBuyGames_, 120, 420, 6495, 4035);
-    grdBuyGames_->setOnDoubleClick(
-        [this] { game_.arcades().buyGame(numbers::saturateInt16(grdBuyGames_->Row())); });
+    SSTab1->addTab(buy, "Buy New Games");
+    grdBuyGames = named(new ui::Grid(3, buy), "grdBuyGames");
+    ui::paint(grdBuyGames, kWindowBackground, kWindowText);  // not the window's colour
+    SSTab1->placeOnPage(grdBuyGames, 120, 420, 6495, 4035);
+    grdBuyGames->setOnDoubleClick(
+        [this] { game_.arcades().buyGame(numbers::saturateInt16(grdBuyGames->Row())); });
 
     buildDetails();
 }
 
 void frmArcade::buildRoom(QWidget* page) {
-    picRoom_ = named(new QLabel(page), "picRoom");
-    picRoom_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    picRoom_->setPixmap(QPixmap(QString::fromStdString((game_.program().folder() / "images" / "arcaderoom.png").string())));
-    SSTab1_->placeOnPage(picRoom_, 120, 420, 6495, 4035);
+    picRoom = named(new QLabel(page), "picRoom");
+    picRoom->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    picRoom->setPixmap(QPixmap(QString::fromStdString((game_.program().folder() / "images" / "arcaderoom.png").string())));
+    SSTab1->placeOnPage(picRoom, 120, 420, 6495, 4035);
 
-    auto* divider = named(new QFrame(picRoom_), "lnLeftRight");
+    auto* divider = named(new QFrame(picRoom), "lnLeftRight");
     divider->setFrameShape(QFrame::VLine);
     place(divider, static_cast<int>(arcade::kDividerX), 0, 15, 3960);
     divider->hide();
 
-    imgGameTemplate_ = named(new QLabel(picRoom_), "imgGame", 0);
-    place(imgGameTemplate_, static_cast<int>(arcade::kTemplateLeft), static_cast<int>(arcade::kTemplateTop), 555,
+    imgGame0 = named(new QLabel(picRoom), "imgGame", 0);
+    place(imgGame0, static_cast<int>(arcade::kTemplateLeft), static_cast<int>(arcade::kTemplateTop), 555,
           495);
-    imgGameTemplate_->hide();
-    lblGameNameTemplate_ = named(new QLabel(picRoom_), "lblGameName", 0);
-    QFont titleFont = lblGameNameTemplate_->font();
+    imgGame0->hide();
+    lblGameName0 = named(new QLabel(picRoom), "lblGameName", 0);
+    QFont titleFont = lblGameName0->font();
     titleFont.setBold(true);
-    lblGameNameTemplate_->setFont(titleFont);
-    ui::paintText(lblGameNameTemplate_, kTemplateTitle);
-    place(lblGameNameTemplate_, 180, 360, 0, 0);
-    lblGameNameTemplate_->adjustSize();
-    lblGameNameTemplate_->hide();
+    lblGameName0->setFont(titleFont);
+    ui::paintText(lblGameName0, kTemplateTitle);
+    place(lblGameName0, 180, 360, 0, 0);
+    lblGameName0->adjustSize();
+    lblGameName0->hide();
 
     cabinetHandlers_ = {
         [this](int index, Qt::MouseButton button, QPointF at) { pressCabinet(index, button, at); },
@@ -164,105 +165,105 @@ void frmArcade::buildRoom(QWidget* page) {
 }
 
 void frmArcade::buildDetails() {
-    frmDetails_ = named(new QFrame(this), "frmDetails");
-    ui::paint(frmDetails_, kPanel, kText);
-    place(frmDetails_, 60, 420, 6795, 4575);
-    frmDetails_->hide();
+    frmDetails = named(new QFrame(this), "frmDetails");
+    ui::paint(frmDetails, kPanel, kWindowText);
+    place(frmDetails, 60, 420, 6795, 4575);
+    frmDetails->hide();
 
-    txtGameName_ = named(new QLineEdit(frmDetails_), "txtGameName");
-    ui::paint(txtGameName_, 0xFFC0C0, kText);
-    place(txtGameName_, 2580, 60, 3855, 315);
-    connect(txtGameName_, &QLineEdit::textEdited, this, [this](const QString& text) {
+    txtGameName = named(new QLineEdit(frmDetails), "txtGameName");
+    ui::paint(txtGameName, 0xFFC0C0, kWindowText);
+    place(txtGameName, 2580, 60, 3855, 315);
+    connect(txtGameName, &QLineEdit::textEdited, this, [this](const QString& text) {
         if (!text.isEmpty()) game_.arcades().setGameName(shownMachine(), text.toStdString());
     });
 
     buildDetailRows();
     buildSlider();
 
-    auto* frameValue = named(new QLabel("Current Market Value", frmDetails_), "Label2");
+    auto* frameValue = named(new QLabel("Current Market Value", frmDetails), "Label2");
     frameValue->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    ui::paint(frameValue, kRepairBack, kText);
+    ui::paint(frameValue, kRepairBack, kWindowText);
     place(frameValue, 60, 3540, 2415, 915);
-    lblDetailsValue_ = valueLabel(frmDetails_, "lblDetailsValue");
-    place(lblDetailsValue_, 120, 3780, 2295, 315);
+    lblDetailsValue = valueLabel(frmDetails, "lblDetailsValue");
+    place(lblDetailsValue, 120, 3780, 2295, 315);
 
-    lbcRepair_ = panelButton("lbcRepair", "Repair", kRepairBack);
-    place(lbcRepair_, 5340, 1320, 1035, 255);
-    lbcRepair_->setAction([this] { game_.arcades().repairGame(shownMachine()); });
-    lbcSell_ = panelButton("lbcSell", "Sell Game", kSellBack);
-    place(lbcSell_, 120, 4140, 2295, 255);
-    lbcSell_->setActRule(LabelButton::Act::AnyRelease);
-    lbcSell_->setAction([this] { game_.arcades().sellGame(shownMachine()); });
-    lbcClose_ = panelButton("lbcClose", "Close", kSellBack);
-    place(lbcClose_, 4080, 4200, 1035, 255);
-    lbcClose_->setActRule(LabelButton::Act::AnyRelease);
-    lbcClose_->setAction([this] { hideDetails(); });
+    lbcRepair = panelButton("lbcRepair", "Repair", kRepairBack);
+    place(lbcRepair, 5340, 1320, 1035, 255);
+    lbcRepair->setAction([this] { game_.arcades().repairGame(shownMachine()); });
+    lbcSell = panelButton("lbcSell", "Sell Game", kSellBack);
+    place(lbcSell, 120, 4140, 2295, 255);
+    lbcSell->setActRule(LabelButton::Act::AnyRelease);
+    lbcSell->setAction([this] { game_.arcades().sellGame(shownMachine()); });
+    lbcClose = panelButton("lbcClose", "Close", kSellBack);
+    place(lbcClose, 4080, 4200, 1035, 255);
+    lbcClose->setActRule(LabelButton::Act::AnyRelease);
+    lbcClose->setAction([this] { hideDetails(); });
 
-    lblGameDetailsNum_ = named(new QLabel(frmDetails_), "lblGameDetailsNum");
-    place(lblGameDetailsNum_, 6180, 3660, 300, 255);
-    lblGameDetailsNum_->hide();
+    lblGameDetailsNum = named(new QLabel(frmDetails), "lblGameDetailsNum");
+    place(lblGameDetailsNum, 6180, 3660, 300, 255);
+    lblGameDetailsNum->hide();
 }
 
 void frmArcade::buildDetailRows() {
     const char* captions[9] = {"Popularity:", "Age:",        "Condition:",   "Price you paid:", "Paid in repairs:",
                                "Price per play:", "Total plays:", "Total Income:", "Total Profit:"};
-    QLabel** values[9] = {&lblDetailsPop_,     &lblDetailsAge_,   &lblDetailsCondition_,
-                          &lblDetailsPaid_,    &lblDetailsRepairs_, nullptr,
-                          &lblDetailsPlays_,   &lblDetailsIncome_, &lblDetailsProfit_};
+    QLabel** values[9] = {&lblDetailsPop,   &lblDetailsAge,     &lblDetailsCondition,
+                          &lblDetailsPaid,  &lblDetailsRepairs, nullptr,
+                          &lblDetailsPlays, &lblDetailsIncome,  &lblDetailsProfit};
     const char* names[9] = {"lblDetailsPop",   "lblDetailsAge",    "lblDetailsCondition",
                             "lblDetailsPaid",  "lblDetailsRepairs", nullptr,
                             "lblDetailsPlays", "lblDetailsIncome", "lblDetailsProfit"};
     for (int row = 0; row < 9; ++row) {
         const int top = 420 + 420 * row;
         const uint32_t back = row % 2 == 0 ? kRowLight : kRowDark;
-        auto* caption = named(new QLabel(captions[row], frmDetails_), "lblDetlHeader", row);
+        auto* caption = named(new QLabel(captions[row], frmDetails), "lblDetlHeader", row);
         caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        ui::paint(caption, back, kText);
+        ui::paint(caption, back, kWindowText);
         place(caption, 2580, top, 1455, 345);
-        lblDetlHeader_[static_cast<std::size_t>(row)] = caption;
+        lblDetlHeader[static_cast<std::size_t>(row)] = caption;
         if (!values[row]) continue;
-        QLabel* value = valueLabel(frmDetails_, names[row]);
-        ui::paint(value, back, kText);
+        QLabel* value = valueLabel(frmDetails, names[row]);
+        ui::paint(value, back, kWindowText);
         place(value, 4080, top, 2355, 345);
         *values[row] = value;
     }
-    ddPrice_ = named(new QComboBox(frmDetails_), "ddPrice");
-    ddPrice_->setFont(ui::figureFont(ddPrice_->font()));
-    ui::paintDropDown(ddPrice_, kRowDark, kText);
-    place(ddPrice_, 4080, 420 + 420 * 5, 2355, 360);
-    connect(ddPrice_, &QComboBox::activated, this, [this](int level) {
+    ddPrice = named(new QComboBox(frmDetails), "ddPrice");
+    ddPrice->setFont(ui::figureFont(ddPrice->font()));
+    ui::paintDropDown(ddPrice, kRowDark, kWindowText);
+    place(ddPrice, 4080, 420 + 420 * 5, 2355, 360);
+    connect(ddPrice, &QComboBox::activated, this, [this](int level) {
         playClick();
         game_.arcades().setPlayPrice(shownMachine(), static_cast<int16_t>(level));
     });
 }
 
 void frmArcade::buildSlider() {
-    auto* hint = named(new QLabel("Drag to change cabinet style", frmDetails_), "Label1");
+    auto* hint = named(new QLabel("Drag to change cabinet style", frmDetails), "Label1");
     hint->setAlignment(Qt::AlignCenter);
     ui::paintText(hint, 0xFFFF80);
     place(hint, 60, 120, 2295, 255);
 
-    lblSliderBack_ = named(new QLabel(frmDetails_), "lblSliderBack");
-    lblSliderBack_->setAlignment(Qt::AlignCenter);
-    ui::paint(lblSliderBack_, 0x8000000F, kText);
-    place(lblSliderBack_, static_cast<int>(arcadeManager::kSliderLeft), kSliderTop,
+    lblSliderBack = named(new QLabel(frmDetails), "lblSliderBack");
+    lblSliderBack->setAlignment(Qt::AlignCenter);
+    ui::paint(lblSliderBack, kButtonFace, kWindowText);
+    place(lblSliderBack, static_cast<int>(arcadeManager::kSliderLeft), kSliderTop,
           static_cast<int>(arcadeManager::kSliderWidth), kSliderHeight);
-    lblSliderTop_ = named(new QLabel(frmDetails_), "lblSliderTop");
-    lblSliderTop_->setFrameStyle(QFrame::Box | QFrame::Plain);
-    ui::paintText(lblSliderTop_, kMarker);
-    place(lblSliderTop_, static_cast<int>(arcadeManager::kSliderLeft), kSliderTop,
+    lblSliderTop = named(new QLabel(frmDetails), "lblSliderTop");
+    lblSliderTop->setFrameStyle(QFrame::Box | QFrame::Plain);
+    ui::paintText(lblSliderTop, kMarker);
+    place(lblSliderTop, static_cast<int>(arcadeManager::kSliderLeft), kSliderTop,
           static_cast<int>(arcadeManager::kSliderWidth), kSliderHeight);
-    lblSliderTop_->installEventFilter(this);
-    lnSlider_ = named(new SliderMarker(frmDetails_), "lnSlider");
+    lblSliderTop->installEventFilter(this);
+    lnSlider = named(new SliderMarker(frmDetails), "lnSlider");
 
-    imgGameExample_ = named(new QLabel(frmDetails_), "imgGameExample");
-    imgGameExample_->setAlignment(Qt::AlignCenter);
-    place(imgGameExample_, 60, 840, 2295, 1695);
+    imgGameExample = named(new QLabel(frmDetails), "imgGameExample");
+    imgGameExample->setAlignment(Qt::AlignCenter);
+    place(imgGameExample, 60, 840, 2295, 1695);
 }
 
 LabelButton* frmArcade::panelButton(const char* name, const char* caption, uint32_t back) {
-    auto* button = named(new LabelButton(caption, frmDetails_, LabelButton::Press::AnyButton), name);
-    button->setLook({back, kText, false});
+    auto* button = named(new LabelButton(caption, frmDetails, LabelButton::Press::AnyButton), name);
+    button->setLook({back, kWindowText, false});
     button->setClickSound([this] { playClick(); });
     return button;
 }
@@ -301,7 +302,7 @@ void frmArcade::dragCabinet(int index, QPointF at) {
 }
 
 bool frmArcade::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == lblSliderTop_) slide(event);
+    if (watched == lblSliderTop) slide(event);
     return ui::ModeWindow::eventFilter(watched, event);
 }
 
@@ -314,16 +315,16 @@ void frmArcade::slide(QEvent* event) {
         case QEvent::MouseMove: {
             if (!sliderDrag_) break;
             const float mouseX = static_cast<float>(inTwips(static_cast<QMouseEvent*>(event)->position()).x());
-            const SliderPlace slider = game_.arcades().dragSlider(lnSlider_->x1(), mouseX);
-            lnSlider_->setEnds(slider.markerX, lnSlider_->x2());
-            lblSliderBack_->setText(qs(slider.caption));
+            const SliderPlace slider = game_.arcades().dragSlider(lnSlider->x1(), mouseX);
+            lnSlider->setEnds(slider.markerX, lnSlider->x2());
+            lblSliderBack->setText(qs(slider.caption));
             break;
         }
         case QEvent::MouseButtonRelease: {
             if (!sliderDrag_) break;
             sliderDrag_ = false;
-            lnSlider_->setEnds(lnSlider_->x1(), lnSlider_->x1());
-            const double style = numbers::leadingNumber(lblSliderBack_->text().toStdString());
+            lnSlider->setEnds(lnSlider->x1(), lnSlider->x1());
+            const double style = numbers::leadingNumber(lblSliderBack->text().toStdString());
             game_.arcades().setCabinetStyle(shownMachine(), numbers::saturateInt16(style));
             break;
         }
@@ -335,26 +336,26 @@ int16_t frmArcade::shownMachine() const { return static_cast<int16_t>(detailsNum
 
 void frmArcade::setSliderPosition(int16_t style) {
     const SliderPlace slider = game_.arcades().sliderPosition(style);
-    lblSliderBack_->setText(qs(slider.caption));
-    lnSlider_->setEnds(slider.markerX, slider.markerX);
+    lblSliderBack->setText(qs(slider.caption));
+    lnSlider->setEnds(slider.markerX, slider.markerX);
 }
 
 void frmArcade::setAutoRepairChecked(bool on) {
-    const QSignalBlocker quiet(chkRepair_);
-    chkRepair_->setChecked(on);
+    const QSignalBlocker quiet(chkRepair);
+    chkRepair->setChecked(on);
 }
 
 void frmArcade::setPriceChoices(const std::vector<std::string>& choices) {
-    const QSignalBlocker quiet(ddPrice_);
-    ddPrice_->clear();
-    for (const std::string& choice : choices) ddPrice_->addItem(qs(choice));
+    const QSignalBlocker quiet(ddPrice);
+    ddPrice->clear();
+    for (const std::string& choice : choices) ddPrice->addItem(qs(choice));
 }
 
-void frmArcade::showBuyGrid(const std::vector<std::string>& rows) {
-    ui::Grid& grid = *grdBuyGames_;
+void frmArcade::showBuyGrid(const std::vector<ArcadeBuyRow>& rows) {
+    ui::Grid& grid = *grdBuyGames;
     grid.Clear();
     grid.setRows(0);
-    for (const std::string& row : rows) grid.AddItem(row);
+    for (const ArcadeBuyRow& row : rows) grid.AddItem(row.title + "\t" + row.popularity + "\t" + row.price);
     if (grid.Rows() >= 2) {
         grid.setFixedCols(0);
         grid.setFixedRows(1);
@@ -366,17 +367,17 @@ void frmArcade::showBuyGrid(const std::vector<std::string>& rows) {
     }
 }
 
-void frmArcade::showMyArcadeTab() { SSTab1_->setTab(0); }
+void frmArcade::showMyArcadeTab() { SSTab1->setTab(0); }
 
 void frmArcade::makeCabinet(int index) {
     removeCabinet(index);
-    auto* picture = named(new CabinetPicture(index, picRoom_, cabinetHandlers_), "imgGame", index);
-    picture->setGeometry(imgGameTemplate_->geometry());
+    auto* picture = named(new CabinetPicture(index, picRoom, cabinetHandlers_), "imgGame", index);
+    picture->setGeometry(imgGame0->geometry());
     picture->show();
-    auto* title = named(new QLabel(picRoom_), "lblGameName", index);
-    title->setFont(lblGameNameTemplate_->font());
-    title->setPalette(lblGameNameTemplate_->palette());
-    title->setGeometry(lblGameNameTemplate_->geometry());
+    auto* title = named(new QLabel(picRoom), "lblGameName", index);
+    title->setFont(lblGameName0->font());
+    title->setPalette(lblGameName0->palette());
+    title->setGeometry(lblGameName0->geometry());
     title->show();
     cabinets_[index] = {picture, title};
 }
@@ -424,7 +425,7 @@ void frmArcade::setTitleColor(int index, uint32_t colour) {
 
 float frmArcade::cabinetWidth(int index) const {
     const Cabinet* c = cabinet(index);
-    return static_cast<float>(ui::twips(c ? c->picture->width() : imgGameTemplate_->width()));
+    return static_cast<float>(ui::twips(c ? c->picture->width() : imgGame0->width()));
 }
 
 float frmArcade::titleWidth(int index) const {
@@ -433,43 +434,43 @@ float frmArcade::titleWidth(int index) const {
 }
 
 void frmArcade::showDetails(const ArcadeDetails& d) {
-    lblGameDetailsNum_->setText(qs(numbers::leadingBlank(d.num)));
-    txtGameName_->setText(qs(d.name));
+    lblGameDetailsNum->setText(qs(numbers::leadingBlank(d.num)));
+    txtGameName->setText(qs(d.name));
     showExample(d.picture);
     setSliderPosition(d.style);
-    frmDetails_->show();
-    frmDetails_->raise();
-    lblDetailsPop_->setText(qs(d.popularity));
-    lblDetailsAge_->setText(qs(d.age));
-    lblDetailsCondition_->setText(qs(d.condition));
-    ui::paint(lblDetailsCondition_, d.conditionColour, kText);
-    lbcRepair_->setVisible(d.repairVisible);
-    lblDetailsPaid_->setText(qs(d.paid));
-    lblDetailsRepairs_->setText(qs(d.repairs));
+    frmDetails->show();
+    frmDetails->raise();
+    lblDetailsPop->setText(qs(d.popularity));
+    lblDetailsAge->setText(qs(d.age));
+    lblDetailsCondition->setText(qs(d.condition));
+    ui::paint(lblDetailsCondition, d.conditionColour, kWindowText);
+    lbcRepair->setVisible(d.repairVisible);
+    lblDetailsPaid->setText(qs(d.paid));
+    lblDetailsRepairs->setText(qs(d.repairs));
     {
-        const QSignalBlocker quiet(ddPrice_);
-        ddPrice_->setCurrentIndex(d.priceLevel);
+        const QSignalBlocker quiet(ddPrice);
+        ddPrice->setCurrentIndex(d.priceLevel);
     }
-    lblDetailsPlays_->setText(qs(d.plays));
-    lblDetailsIncome_->setText(qs(d.income));
-    lblDetailsProfit_->setText(qs(d.profit));
-    lblDetailsValue_->setText(qs(d.value));
+    lblDetailsPlays->setText(qs(d.plays));
+    lblDetailsIncome->setText(qs(d.income));
+    lblDetailsProfit->setText(qs(d.profit));
+    lblDetailsValue->setText(qs(d.value));
 }
 
-void frmArcade::hideDetails() { frmDetails_->hide(); }
+void frmArcade::hideDetails() { frmDetails->hide(); }
 
 // The panel's own state, whether or not the window is on the screen.
-bool frmArcade::detailsVisible() const { return !frmDetails_->isHidden(); }
+bool frmArcade::detailsVisible() const { return !frmDetails->isHidden(); }
 
 int frmArcade::detailsNum() const {
-    return numbers::saturateInt16(numbers::leadingNumber(lblGameDetailsNum_->text().toStdString()));
+    return numbers::saturateInt16(numbers::leadingNumber(lblGameDetailsNum->text().toStdString()));
 }
 
 // The example box shows the picture whole, as large as the box allows.
 void frmArcade::showExample(const std::string& path) {
     const QPixmap pixmap = picture(path);
-    imgGameExample_->setPixmap(pixmap.isNull() ? pixmap
-                                               : pixmap.scaled(imgGameExample_->size(), Qt::KeepAspectRatio,
+    imgGameExample->setPixmap(pixmap.isNull() ? pixmap
+                                               : pixmap.scaled(imgGameExample->size(), Qt::KeepAspectRatio,
                                                                Qt::SmoothTransformation));
 }
 

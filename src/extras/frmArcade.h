@@ -74,7 +74,7 @@ public:
 
     void setAutoRepairChecked(bool on) override;
     void setPriceChoices(const std::vector<std::string>& choices) override;
-    void showBuyGrid(const std::vector<std::string>& rows) override;
+    void showBuyGrid(const std::vector<ArcadeBuyRow>& rows) override;
     void showMyArcadeTab() override;
     void makeCabinet(int index) override;
     void removeCabinet(int index) override;
@@ -90,6 +90,28 @@ public:
     bool detailsVisible() const override;
     int detailsNum() const override;
     void showExample(const std::string& path) override;
+
+    // Controls, by their names; imgGame0 and lblGameName0 are the hidden
+    // templates of the cabinets, whose copies come and go with the machines.
+    QCheckBox* chkRepair = nullptr;
+    ui::Tabs* SSTab1 = nullptr;
+    QLabel* picRoom = nullptr;
+    QLabel* imgGame0 = nullptr;
+    QLabel* lblGameName0 = nullptr;
+    ui::Grid* grdBuyGames = nullptr;
+    QFrame* frmDetails = nullptr;
+    QLineEdit* txtGameName = nullptr;
+    QLabel* lblSliderBack = nullptr;
+    QLabel* lblSliderTop = nullptr;
+    SliderMarker* lnSlider = nullptr;
+    QLabel* imgGameExample = nullptr;
+    std::array<QLabel*, 9> lblDetlHeader{};
+    QLabel *lblDetailsPop = nullptr, *lblDetailsAge = nullptr, *lblDetailsCondition = nullptr;
+    QLabel *lblDetailsPaid = nullptr, *lblDetailsRepairs = nullptr, *lblDetailsPlays = nullptr;
+    QLabel *lblDetailsIncome = nullptr, *lblDetailsProfit = nullptr, *lblDetailsValue = nullptr;
+    QComboBox* ddPrice = nullptr;
+    ui::LabelButton *lbcRepair = nullptr, *lbcSell = nullptr, *lbcClose = nullptr;
+    QLabel* lblGameDetailsNum = nullptr;
 
 protected:
     // The style slider's strip takes the mouse.
@@ -115,31 +137,11 @@ private:
     void playClick();
 
     Game& game_;
-    QCheckBox* chkRepair_;
-    ui::Tabs* SSTab1_;
-    QLabel* picRoom_ = nullptr;
-    QLabel* imgGameTemplate_ = nullptr;
-    QLabel* lblGameNameTemplate_ = nullptr;
-    ui::Grid* grdBuyGames_ = nullptr;
     std::map<int, Cabinet> cabinets_;
     CabinetPicture::Handlers cabinetHandlers_;
     bool cabinetDrag_ = false;
     float grabX_ = 0, grabY_ = 0;
-
-    QFrame* frmDetails_ = nullptr;
-    QLineEdit* txtGameName_ = nullptr;
-    QLabel* lblSliderBack_ = nullptr;
-    QLabel* lblSliderTop_ = nullptr;
-    SliderMarker* lnSlider_ = nullptr;
     bool sliderDrag_ = false;
-    QLabel* imgGameExample_ = nullptr;
-    std::array<QLabel*, 9> lblDetlHeader_{};
-    QLabel *lblDetailsPop_ = nullptr, *lblDetailsAge_ = nullptr, *lblDetailsCondition_ = nullptr;
-    QLabel *lblDetailsPaid_ = nullptr, *lblDetailsRepairs_ = nullptr, *lblDetailsPlays_ = nullptr;
-    QLabel *lblDetailsIncome_ = nullptr, *lblDetailsProfit_ = nullptr, *lblDetailsValue_ = nullptr;
-    QComboBox* ddPrice_ = nullptr;
-    ui::LabelButton *lbcRepair_ = nullptr, *lbcSell_ = nullptr, *lbcClose_ = nullptr;
-    QLabel* lblGameDetailsNum_ = nullptr;
 };
 
 }  // namespace kestrava

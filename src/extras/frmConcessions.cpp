@@ -9,6 +9,7 @@
 #include "extras/ConcessionManager.h"
 #include "extras/ExtrasViews.h"
 #include "frame/SoundBoard.h"
+#include "frame/SystemColours.h"
 #include "ui/Figure.h"
 #include "ui/Names.h"
 #include "ui/TextBox.h"
@@ -24,7 +25,6 @@ namespace {
 
 constexpr uint32_t kInput = 0xFFC0C0;
 constexpr uint32_t kFigure = 0xC0FFC0;
-constexpr uint32_t kText = 0x80000008;
 
 // Rows of both tabs, in twips within the tab strip.
 constexpr int kRowTop = 1020, kRowStep = 660;
@@ -36,25 +36,25 @@ int rowTop(int item) { return kRowTop + kRowStep * item; }
 }  // namespace
 
 frmConcessions::frmConcessions(Game& game, QWidget* parent)
-    : ui::ModeWindow(4, "Concessions", true, parent), game_(game) {
+    : ui::ModeWindow(Mode::Concessions, "Concessions", true, parent), game_(game) {
     setFont(ui::comicFont(9));
     resize(ui::px(6945), ui::px(5085));
     for (int item = 0; item < kItems; ++item) {
         auto* picture = named(new QLabel(this), "imgConcession", item);
         picture->setAlignment(Qt::AlignCenter);
         place(picture, 60, 1200 + 720 * item, 705, 675);
-        imgConcession_[item] = picture;
+        imgConcession[item] = picture;
     }
-    SSTab1_ = named(new ui::Tabs(this), "SSTab1");
-    place(SSTab1_, 840, 420, 6015, 4635);
-    SSTab1_->setOnTabChange([this](int) { playClick(); });
+    SSTab1 = named(new ui::Tabs(this), "SSTab1");
+    place(SSTab1, 840, 420, 6015, 4635);
+    SSTab1->setOnTabChange([this](int) { playClick(); });
     buildPricesTab();
     buildStockTab();
 }
 
 QWidget* frmConcessions::addTab(const char* caption) {
     auto* page = new QWidget;
-    SSTab1_->addTab(page, caption);
+    SSTab1->addTab(page, caption);
     return page;
 }
 
@@ -63,7 +63,7 @@ void frmConcessions::addCaptions(QWidget* page, std::initializer_list<Column> co
         auto* caption = new QLabel(c.caption, page);
         caption->setAlignment(Qt::AlignCenter);
         caption->setWordWrap(true);
-        SSTab1_->placeOnPage(caption, c.left, kCaptionTop, c.width, kCaptionHeight);
+        SSTab1->placeOnPage(caption, c.left, kCaptionTop, c.width, kCaptionHeight);
     }
 }
 
@@ -74,23 +74,23 @@ void frmConcessions::buildPricesTab() {
     for (int item = 0; item < kItems; ++item) {
         const int top = rowTop(item);
         auto* quality = named(new QComboBox(page), "cmbQuality", item);
-        ui::paintDropDown(quality, kInput, kText);
-        SSTab1_->placeOnPage(quality, 60, top, 1815, kRowHeight);
+        ui::paintDropDown(quality, kInput, kWindowText);
+        SSTab1->placeOnPage(quality, 60, top, 1815, kRowHeight);
         connect(quality, &QComboBox::activated, this, [this, item](int level) {
             playClick();
             game_.concessions().setQuality(static_cast<int16_t>(item), static_cast<int16_t>(level));
         });
-        cmbQuality_[item] = quality;
-        txtPrice_[item] = inputBox(page, ui::controlName("txtPrice", item), 1920, top, 975);
-        connect(txtPrice_[item], &QLineEdit::returnPressed, this, [this, item] { takePrice(item); });
-        lblMyCost_[item] = figure(page, ui::controlName("lblMyCost", item), 2940, top, 975);
-        lblSold_[item] = figure(page, ui::controlName("lblSold", item), 3960, top, 915);
-        lblProfit_[item] = figure(page, ui::controlName("lblProfit", item), 4920, top, 975);
+        cmbQuality[item] = quality;
+        txtPrice[item] = inputBox(page, ui::controlName("txtPrice", item), 1920, top, 975);
+        connect(txtPrice[item], &QLineEdit::returnPressed, this, [this, item] { takePrice(item); });
+        lblMyCost[item] = figure(page, ui::controlName("lblMyCost", item), 2940, top, 975);
+        lblSold[item] = figure(page, ui::controlName("lblSold", item), 3960, top, 915);
+        lblProfit[item] = figure(page, ui::controlName("lblProfit", item), 4920, top, 975);
     }
-    SSTab1_->placeOnPage(new QLabel("Totals", page), 60, kBottomTop, 675, kBottomHeight);
-    lblTotalMyCost_ = figure(page, "lblTotalMyCost", 2940, kBottomTop, 975, kBottomHeight);
-    lblTotalSold_ = figure(page, "lblTotalSold", 3960, kBottomTop, 915, kBottomHeight);
-    lblTotalProfit_ = figure(page, "lblTotalProfit", 4920, kBottomTop, 975, kBottomHeight);
+    SSTab1->placeOnPage(new QLabel("Totals", page), 60, kBottomTop, 675, kBottomHeight);
+    lblTotalMyCost = figure(page, "lblTotalMyCost", 2940, kBottomTop, 975, kBottomHeight);
+    lblTotalSold = figure(page, "lblTotalSold", 3960, kBottomTop, 915, kBottomHeight);
+    lblTotalProfit = figure(page, "lblTotalProfit", 4920, kBottomTop, 975, kBottomHeight);
 }
 
 void frmConcessions::buildStockTab() {
@@ -99,17 +99,17 @@ void frmConcessions::buildStockTab() {
                        {"Cost per item", 3120, 1035}, {"Total  cost ", 4200, 1095}});
     for (int item = 0; item < kItems; ++item) {
         const int top = rowTop(item);
-        lblInStock_[item] = figure(page, ui::controlName("lblInStock", item), 60, top, 915);
-        lblLastMonthSales_[item] = figure(page, ui::controlName("lblLastMonthSales", item), 1020, top, 1035);
-        txtBuyPerMonth_[item] = inputBox(page, ui::controlName("txtBuyPerMonth", item), 2100, top, 975);
-        connect(txtBuyPerMonth_[item], &QLineEdit::returnPressed, this, [this, item] { takeBuyQuant(item); });
-        lblCostPerItem_[item] = figure(page, ui::controlName("lblCostPerItem", item), 3120, top, 1035);
-        lblTotalCost_[item] = figure(page, ui::controlName("lblTotalCost", item), 4200, top, 1095);
+        lblInStock[item] = figure(page, ui::controlName("lblInStock", item), 60, top, 915);
+        lblLastMonthSales[item] = figure(page, ui::controlName("lblLastMonthSales", item), 1020, top, 1035);
+        txtBuyPerMonth[item] = inputBox(page, ui::controlName("txtBuyPerMonth", item), 2100, top, 975);
+        connect(txtBuyPerMonth[item], &QLineEdit::returnPressed, this, [this, item] { takeBuyQuant(item); });
+        lblCostPerItem[item] = figure(page, ui::controlName("lblCostPerItem", item), 3120, top, 1035);
+        lblTotalCost[item] = figure(page, ui::controlName("lblTotalCost", item), 4200, top, 1095);
     }
-    SSTab1_->placeOnPage(new QLabel("Last Month's Income:", page), 60, kBottomTop, 1875, kBottomHeight);
-    lblTotalIncomeLastMonth_ = figure(page, "lblTotalIncomeLastMonth", 1980, kBottomTop, 1035, kBottomHeight);
-    SSTab1_->placeOnPage(new QLabel("Total", page), 3120, kBottomTop, 1035, kBottomHeight);
-    lblTotalTotalCost_ = figure(page, "lblTotalTotalCost", 4200, kBottomTop, 1095, kBottomHeight);
+    SSTab1->placeOnPage(new QLabel("Last Month's Income:", page), 60, kBottomTop, 1875, kBottomHeight);
+    lblTotalIncomeLastMonth = figure(page, "lblTotalIncomeLastMonth", 1980, kBottomTop, 1035, kBottomHeight);
+    SSTab1->placeOnPage(new QLabel("Total", page), 3120, kBottomTop, 1035, kBottomHeight);
+    lblTotalTotalCost = figure(page, "lblTotalTotalCost", 4200, kBottomTop, 1095, kBottomHeight);
 }
 
 QLabel* frmConcessions::figure(QWidget* page, const QString& name, int left, int top, int width, int height) {
@@ -117,8 +117,8 @@ QLabel* frmConcessions::figure(QWidget* page, const QString& name, int left, int
     label->setObjectName(name);
     label->setAlignment(Qt::AlignCenter);
     label->setFrameStyle(QFrame::Box | QFrame::Plain);
-    ui::paint(label, kFigure, kText);
-    SSTab1_->placeOnPage(label, left, top, width, height);
+    ui::paint(label, kFigure, kWindowText);
+    SSTab1->placeOnPage(label, left, top, width, height);
     return label;
 }
 
@@ -126,36 +126,36 @@ QLineEdit* frmConcessions::inputBox(QWidget* page, const QString& name, int left
     auto* box = new QLineEdit(page);
     box->setObjectName(name);
     box->setFont(ui::figureFont(box->font()));
-    ui::paint(box, kInput, kText);
-    SSTab1_->placeOnPage(box, left, top, width, kRowHeight);
+    ui::paint(box, kInput, kWindowText);
+    SSTab1->placeOnPage(box, left, top, width, kRowHeight);
     box->installEventFilter(this);
     return box;
 }
 
 bool frmConcessions::eventFilter(QObject* watched, QEvent* event) {
     for (int item = 0; item < kItems; ++item) {
-        if (watched == txtPrice_[item] && event->type() == QEvent::FocusOut) takePrice(item);
-        if (watched != txtBuyPerMonth_[item]) continue;
+        if (watched == txtPrice[item] && event->type() == QEvent::FocusOut) takePrice(item);
+        if (watched != txtBuyPerMonth[item]) continue;
         if (event->type() == QEvent::FocusOut) takeBuyQuant(item);
         // After the click that gave the focus, so that the click does not undo it.
-        if (event->type() == QEvent::FocusIn) QTimer::singleShot(0, txtBuyPerMonth_[item], &QLineEdit::selectAll);
+        if (event->type() == QEvent::FocusIn) QTimer::singleShot(0, txtBuyPerMonth[item], &QLineEdit::selectAll);
     }
     return ui::ModeWindow::eventFilter(watched, event);
 }
 
 void frmConcessions::takePrice(int item) {
-    game_.concessions().setPriceText(static_cast<int16_t>(item), txtPrice_[item]->text().toStdString());
+    game_.concessions().setPriceText(static_cast<int16_t>(item), txtPrice[item]->text().toStdString());
 }
 
 void frmConcessions::takeBuyQuant(int item) {
-    game_.concessions().setBuyQuantText(static_cast<int16_t>(item), txtBuyPerMonth_[item]->text().toStdString());
+    game_.concessions().setBuyQuantText(static_cast<int16_t>(item), txtBuyPerMonth[item]->text().toStdString());
 }
 
 void frmConcessions::playClick() { game_.soundBoard().playClick(); }
 
 void frmConcessions::setQualityNames(int item, const std::vector<std::string>& names) {
     if (item < 0 || item >= kItems) return;
-    QComboBox* list = cmbQuality_[item];
+    QComboBox* list = cmbQuality[item];
     const QSignalBlocker quiet(list);
     list->clear();
     for (const std::string& name : names) list->addItem(qs(name));
@@ -164,39 +164,39 @@ void frmConcessions::setQualityNames(int item, const std::vector<std::string>& n
 // A picture that cannot be read leaves the box empty.
 void frmConcessions::setPicture(int item, const std::string& path, const std::string& tooltip) {
     if (item < 0 || item >= kItems) return;
-    imgConcession_[item]->setPixmap(QPixmap(qs(path)));
-    imgConcession_[item]->setToolTip(qs(tooltip));
+    imgConcession[item]->setPixmap(QPixmap(qs(path)));
+    imgConcession[item]->setToolTip(qs(tooltip));
 }
 
 void frmConcessions::showPriceRow(int item, const ConcessionPriceRow& row) {
     if (item < 0 || item >= kItems) return;
     {
-        const QSignalBlocker quiet(cmbQuality_[item]);
-        cmbQuality_[item]->setCurrentIndex(row.quality);
+        const QSignalBlocker quiet(cmbQuality[item]);
+        cmbQuality[item]->setCurrentIndex(row.quality);
     }
-    ui::showFromStart(txtPrice_[item], qs(row.price));
-    lblMyCost_[item]->setText(qs(row.myCost));
-    lblSold_[item]->setText(qs(row.sold));
-    lblProfit_[item]->setText(qs(row.profit));
+    ui::showFromStart(txtPrice[item], qs(row.price));
+    lblMyCost[item]->setText(qs(row.myCost));
+    lblSold[item]->setText(qs(row.sold));
+    lblProfit[item]->setText(qs(row.profit));
 }
 
 void frmConcessions::showStockRow(int item, const ConcessionStockRow& row) {
     if (item < 0 || item >= kItems) return;
-    lblInStock_[item]->setText(qs(row.inStock));
-    lblLastMonthSales_[item]->setText(qs(row.lastMonthSales));
-    txtBuyPerMonth_[item]->setText(qs(row.buyPerMonth));
-    lblCostPerItem_[item]->setText(qs(row.costPerItem));
-    lblTotalCost_[item]->setText(qs(row.totalCost));
+    lblInStock[item]->setText(qs(row.inStock));
+    lblLastMonthSales[item]->setText(qs(row.lastMonthSales));
+    txtBuyPerMonth[item]->setText(qs(row.buyPerMonth));
+    lblCostPerItem[item]->setText(qs(row.costPerItem));
+    lblTotalCost[item]->setText(qs(row.totalCost));
 }
 
-void frmConcessions::showTotalMonthlyCost(const std::string& text) { lblTotalTotalCost_->setText(qs(text)); }
+void frmConcessions::showTotalMonthlyCost(const std::string& text) { lblTotalTotalCost->setText(qs(text)); }
 
 void frmConcessions::showTotals(const std::string& myCost, const std::string& sold, const std::string& profit) {
-    lblTotalMyCost_->setText(qs(myCost));
-    lblTotalSold_->setText(qs(sold));
-    lblTotalProfit_->setText(qs(profit));
+    lblTotalMyCost->setText(qs(myCost));
+    lblTotalSold->setText(qs(sold));
+    lblTotalProfit->setText(qs(profit));
 }
 
-void frmConcessions::showLastMonthIncome(const std::string& text) { lblTotalIncomeLastMonth_->setText(qs(text)); }
+void frmConcessions::showLastMonthIncome(const std::string& text) { lblTotalIncomeLastMonth->setText(qs(text)); }
 
 }  // namespace kestrava

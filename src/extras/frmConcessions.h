@@ -34,14 +34,25 @@ public:
     void showTotals(const std::string& myCost, const std::string& sold, const std::string& profit) override;
     void showLastMonthIncome(const std::string& text) override;
 
+    // Controls, by their names; the item arrays are indexed 0..4.
+    template <class Control>
+    using Row = std::array<Control*, kItems>;
+    ui::Tabs* SSTab1 = nullptr;
+    Row<QLabel> imgConcession{};
+    Row<QComboBox> cmbQuality{};
+    Row<QLineEdit> txtPrice{};
+    Row<QLabel> lblMyCost{}, lblSold{}, lblProfit{};
+    QLabel *lblTotalMyCost = nullptr, *lblTotalSold = nullptr, *lblTotalProfit = nullptr;
+    Row<QLabel> lblInStock{}, lblLastMonthSales{};
+    Row<QLineEdit> txtBuyPerMonth{};
+    Row<QLabel> lblCostPerItem{}, lblTotalCost{};
+    QLabel *lblTotalIncomeLastMonth = nullptr, *lblTotalTotalCost = nullptr;
+
 protected:
     // The price and quantity boxes hand their text on when they lose the focus.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    template <class Control>
-    using Row = std::array<Control*, kItems>;
-
     struct Column {
         const char* caption;
         int left, width;
@@ -59,16 +70,6 @@ private:
     void playClick();
 
     Game& game_;
-    ui::Tabs* SSTab1_;
-    Row<QLabel> imgConcession_{};
-    Row<QComboBox> cmbQuality_{};
-    Row<QLineEdit> txtPrice_{};
-    Row<QLabel> lblMyCost_{}, lblSold_{}, lblProfit_{};
-    QLabel *lblTotalMyCost_ = nullptr, *lblTotalSold_ = nullptr, *lblTotalProfit_ = nullptr;
-    Row<QLabel> lblInStock_{}, lblLastMonthSales_{};
-    Row<QLineEdit> txtBuyPerMonth_{};
-    Row<QLabel> lblCostPerItem_{}, lblTotalCost_{};
-    QLabel *lblTotalIncomeLastMonth_ = nullptr, *lblTotalTotalCost_ = nullptr;
 };
 
 }  // namespace kestrava

@@ -11,6 +11,7 @@
 #include "frame/Numbers.h"
 #include "frame/SavedGame.h"
 #include "frame/SavedGameIO.h"
+#include "frame/ScopedValue.h"
 #include "frame/TuningTable.h"
 
 namespace kestrava {
@@ -20,27 +21,11 @@ void Calendar::start() {
     nextDay();
 }
 
-namespace {
-
-// Raises the flag for the length of one day step.
-class RunningFlag {
-public:
-    explicit RunningFlag(bool& flag) : flag_(flag) { flag_ = true; }
-    ~RunningFlag() { flag_ = false; }
-    RunningFlag(const RunningFlag&) = delete;
-    RunningFlag& operator=(const RunningFlag&) = delete;
-
-private:
-    bool& flag_;
-};
-
-}  // namespace
-
 void Calendar::nextDay() {
     // A modal screen opened inside a day step lets timer ticks and clicks
     // through; they must not start a second day on top of the first.
     if (dayRunning_) return;
-    RunningFlag running(dayRunning_);
+    const ScopedValue<bool> running(dayRunning_, true);
 
     MessageLog& log = game_.log();
     log.logMessage(" -- Another day has arrived --", 0);
@@ -53,7 +38,7 @@ void Calendar::nextDay() {
     clients_->moviesDay();
     clients_->buildingDay();
     clients_->promosDay();
-    if (newDay > 6) {
+    if (newDay >= kDaysPerWeek) {
         newDay = 0;
         nextWeek();
     }
@@ -75,8 +60,7 @@ void Calendar::nextDay() {
             clients_->showLose();
         } else {
             log.logMessage("You're not going to make it, take out a loan now!!!", 0);
-            int16_t speed = -1;
-            game_.mainWindow().setSpeed(speed);
+            game_.mainWindow().pause();
         }
     }
     game_.refreshViews();
@@ -84,7 +68,7 @@ void Calendar::nextDay() {
 
 void Calendar::nextWeek() {
     ++currentWeek;
-    if (currentWeek > 3) {
+    if (currentWeek >= kWeeksPerMonth) {
         currentWeek = 0;
         nextMonth();
     }
@@ -101,7 +85,7 @@ void Calendar::nextMonth() {
     clients_->concessionsMonth();
     clients_->arcadeMonth();
     clients_->loanMonth();
-    if (currentMonth > 11) {
+    if (currentMonth >= kMonthsPerYear) {
         currentMonth = 0;
         nextYear();
     }
@@ -120,11 +104,10 @@ void Calendar::nextYear() {
 }
 
 bool Calendar::canOpenToday() {
-    for (int position = 1; position <= 7; ++position) {
+    for (int16_t position = 1; position <= kPositions; ++position) {
         if (clients_->positionHolder(position) < 1) {
             game_.log().logMessage("Cannot do business today: Not all employee positions are filled", 7);
-            int16_t speed = -1;
-            game_.mainWindow().setSpeed(speed);
+            game_.mainWindow().pause();
             return false;
         }
     }
@@ -168,9 +151,9 @@ int16_t dateField(const std::string& value, int16_t highest) {
 void Calendar::loadSelf(LineReader& in) {
     readKeyValues(in, [this](const std::string& rawKey, const std::string& value) {
         const std::string key = numbers::toLower(rawKey);
-        if (key == "currentday") currentDay = dateField(value, 6);
-        else if (key == "currentweek") currentWeek = dateField(value, 3);
-        else if (key == "currentmonth") currentMonth = dateField(value, 11);
+        if (key == "currentday") currentDay = dateField(value, kDaysPerWeek - 1);
+        else if (key == "currentweek") currentWeek = dateField(value, kWeeksPerMonth - 1);
+        else if (key == "currentmonth") currentMonth = dateField(value, kMonthsPerYear - 1);
         else if (key == "currentyear") currentYear = dateField(value, INT16_MAX);
         else if (key == "onedayclose") oneDayClose = flagField(value);
     });
@@ -184,7 +167,7 @@ void Calendar::refreshDisplay() {
 
 void Calendar::showDays() {
     MainView& view = *game_.mainView;
-    for (int day = 0; day <= 6; ++day) {
+    for (int day = 0; day < kDaysPerWeek; ++day) {
         const bool today = day == currentDay;
         view.paintDayLabel(day, today ? kTodayHeight : kOtherDayHeight,
                            today ? kTodayColour : kOtherDayColour);
@@ -199,7 +182,7 @@ void Calendar::showWeek() {
 }
 
 void Calendar::showMonth() {
-    for (int month = 0; month <= 11; ++month)
+    for (int month = 0; month < kMonthsPerYear; ++month)
         game_.mainView->paintMonthCell(month, month == currentMonth ? kCurrentMonthColour
                                                                      : kOtherMonthColour);
 }

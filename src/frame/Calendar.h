@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "frame/GameShape.h"
+
 namespace kestrava {
 
 class Game;

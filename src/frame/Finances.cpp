@@ -58,13 +58,13 @@ bool Finances::spend(double amount, std::string_view word) {
 
 void Finances::nextMonth(int16_t month) {
     int index = month - 1;
-    if (index < 0) index = 11;
-    if (index > 12) index = 12;  // only 1..12 are passed; stay inside the table
+    if (index < 0) index = kMonthsPerYear - 1;
+    if (index > kMonthsPerYear) index = kMonthsPerYear;  // only 1..12 are passed; stay inside the table
     histfunds[index] = funds;
 }
 
 double Finances::getHistFunds(int16_t index) const {
-    return index >= 0 && index <= 12 ? histfunds[index] : 0.0;
+    return index >= 0 && index <= kMonthsPerYear ? histfunds[index] : 0.0;
 }
 
 std::string Finances::getProfit() const { return formatMoney(totalincome - totalspent); }
@@ -102,7 +102,7 @@ void Finances::saveSelf(LineWriter& out) const {
     out.keyValue("funds", plain(funds));
     out.keyValue("totalspent", plain(totalspent));
     out.keyValue("totalincome", plain(totalincome));
-    for (int m = 0; m < 12; ++m)
+    for (int m = 0; m < kMonthsPerYear; ++m)
         out.keyValue("histfunds(" + std::to_string(m) + ")", plain(histfunds[m]));
     out.keyValue("deppromo", plain(deppromo));
     out.keyValue("deplabor", plain(deplabor));
@@ -134,7 +134,7 @@ void Finances::loadSelf(LineReader& in) {
     readKeyValues(in, [&](const std::string& key, const std::string& value) {
         // Keys compare exactly as written: only the writer's lower-case keys count.
         if (key.compare(0, 9, "histfunds") == 0) {
-            histfunds[bracketIndex(key, 0, 12)] = numbers::leadingNumber(value);
+            histfunds[bracketIndex(key, 0, kMonthsPerYear)] = numbers::leadingNumber(value);
             return;
         }
         for (const auto& [name, field] : fields)

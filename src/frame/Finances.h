@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "frame/GameShape.h"
+
 namespace kestrava {
 
 class Game;
@@ -52,7 +54,8 @@ public:
     double incdepmovie = 0;
     double incdeparcade = 0;
     double incdepconcessions = 0;
-    std::array<double, 13> histfunds{};
+    // Months 0..11, and 12 for a month number that runs past the year.
+    std::array<double, kMonthsPerYear + 1> histfunds{};
 
 private:
     // The department a word books into, or nullptr for the totals only.

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "frame/GameShape.h"
+
 namespace kestrava {
 
 // The thirteen money labels of the summary panel, already formatted.
@@ -33,10 +35,10 @@ public:
     virtual void runTimer(int /*intervalMs*/) {}
     virtual void stopTimer() {}
     virtual void layoutSummary(bool /*expanded*/) {}
-    virtual void showMode(int /*mode*/) {}
-    // Start-up glues mode window i under the main window and paints it and
-    // its mode button in the mode's colour.
-    virtual void setUpModeWindow(int /*mode*/, uint32_t /*colour*/) {}
+    virtual void showMode(Mode) {}
+    // Start-up glues the mode's window under the main window and paints it
+    // and its mode button in the mode's colour.
+    virtual void setUpModeWindow(Mode, uint32_t /*colour*/) {}
 };
 
 // The start window frmLoader.
@@ -64,12 +66,12 @@ public:
     // Reads the per-user settings into the window's boxes.
     virtual void getReg() {}
     // The check boxes: 0 unchecked, 1 checked, 2 greyed; a switch is on only at 1.
-    virtual int16_t chkSound() const { return 1; }
-    virtual int16_t chkClick() const { return 1; }
-    virtual int16_t chkMusic() const { return 1; }
-    virtual int16_t chkTutor() const { return 1; }
+    virtual int16_t chkSoundValue() const { return 1; }
+    virtual int16_t chkClickValue() const { return 1; }
+    virtual int16_t chkMusicValue() const { return 1; }
+    virtual int16_t chkTutorValue() const { return 1; }
     // The advisor sets its box; a change runs the box's click action.
-    virtual void setChkTutor(int16_t /*value*/) {}
+    virtual void setChkTutorValue(int16_t /*value*/) {}
 };
 
 }  // namespace kestrava

@@ -9,15 +9,20 @@
 
 namespace kestrava {
 
-void MainWindow::setSpeed(int16_t& newSpeed) {
-    if (newSpeed == -2) newSpeed = speed;
-    if (newSpeed == -1) newSpeed = 0;
-    else speed = newSpeed;
-    if (newSpeed < 0 || newSpeed > 3) newSpeed = 0;  // only -2..3 are passed
+void MainWindow::setSpeed(int16_t newSpeed) {
+    speed = newSpeed;
+    run(newSpeed);
+}
 
+void MainWindow::pause() { run(0); }
+
+void MainWindow::resume() { run(speed); }
+
+void MainWindow::run(int16_t shown) {
+    if (shown < 0 || shown > 3) shown = 0;  // only 0..3 are set
     MainView& view = *game_.mainView;
-    view.showSpeed(newSpeed);
-    if (newSpeed >= 1) view.runTimer(game_.tuning().gameSpeed[newSpeed]);
+    view.showSpeed(shown);
+    if (shown >= 1) view.runTimer(game_.tuning().gameSpeed[shown]);
     else view.stopTimer();
 }
 
@@ -29,9 +34,9 @@ void MainWindow::expand(const std::string& state) {
     game_.mainView->layoutSummary(expanded);
 }
 
-void MainWindow::switchMode(int16_t mode) {
-    if (mode < 0 || mode > 7) {
-        game_.log().errorPrompt("Called switchMode with invalid mode number: " + std::to_string(mode));
+void MainWindow::switchMode(Mode mode) {
+    if (!isMode(mode)) {
+        game_.log().errorPrompt("Called switchMode with invalid mode number: " + std::to_string(modeNumber(mode)));
         return;
     }
     currentMode = mode;

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "frame/GameShape.h"
+
 namespace kestrava {
 
 class Game;
@@ -13,18 +15,24 @@ class MainWindow {
 public:
     explicit MainWindow(Game& game) : game_(game) {}
 
-    // -2 resumes the stored speed, -1 pauses and keeps it, 0 pauses and
-    // forgets it, 1..3 run. The caller's variable holds the effective speed.
-    void setSpeed(int16_t& speed);
+    // 0 pauses and forgets the running speed; 1..3 run at that speed.
+    void setSpeed(int16_t newSpeed);
+    // Stops the clock and keeps the speed for resume().
+    void pause();
+    // Runs the clock again at the kept speed (stays paused after setSpeed(0)).
+    void resume();
     // "" toggles; "true"/"false" in any case set; any other text keeps the state.
     void expand(const std::string& state);
-    void switchMode(int16_t mode);
+    void switchMode(Mode mode);
 
-    int16_t currentMode = 0;
+    Mode currentMode = Mode::Promos;
     int16_t speed = 0;
     bool expanded = false;
 
 private:
+    // Shows a speed on the images and runs or stops the clock.
+    void run(int16_t shown);
+
     Game& game_;
 };
 

@@ -23,13 +23,13 @@ void SoundBoard::init() {
 }
 
 void SoundBoard::playClick() {
-    if (game_.settingsWindowView->chkClick() != 1) return;
+    if (game_.settingsWindowView->chkClickValue() != 1) return;
     game_.sound().rewind(SoundChannel::Click);
     game_.sound().play(SoundChannel::Click);
 }
 
 void SoundBoard::startMusic() {
-    if (game_.settingsWindowView->chkMusic() != 1) return;
+    if (game_.settingsWindowView->chkMusicValue() != 1) return;
     game_.sound().rewind(SoundChannel::Music);
     game_.sound().play(SoundChannel::Music);
 }
@@ -39,13 +39,13 @@ void SoundBoard::stopMusic() {
     game_.sound().rewind(SoundChannel::Music);
 }
 
-void SoundBoard::startMM(int16_t mode) {
+void SoundBoard::startMM(Mode mode) {
     // One player serves every mode, so stopping it cuts off the last mode sound.
     game_.sound().stop(SoundChannel::Mode);
-    if (mode < 0 || mode > 7) return;
-    const std::filesystem::path& file = modeFiles_[static_cast<std::size_t>(mode)];
-    if (file.empty() || game_.settingsWindowView->chkSound() != 1) return;
-    currentSound = mode;
+    if (!isMode(mode)) return;
+    const std::filesystem::path& file = modeFiles_[modeIndex(mode)];
+    if (file.empty() || game_.settingsWindowView->chkSoundValue() != 1) return;
+    currentSound = modeNumber(mode);
     if (!game_.sound().open(SoundChannel::Mode, file)) return;
     game_.sound().rewind(SoundChannel::Mode);
     game_.sound().play(SoundChannel::Mode);

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "frame/GameShape.h"
+
 namespace kestrava {
 
 class Game;
@@ -20,7 +22,7 @@ public:
     void startMusic();
     void stopMusic();
     // Stops the last mode sound, then plays this mode's once.
-    void startMM(int16_t mode);
+    void startMM(Mode mode);
     // The music player's end: the music starts again while Music is on.
     void pollMusic();
 
@@ -31,7 +33,7 @@ private:
 
     Game& game_;
     // Mode sounds opened by init; empty where the mode has none.
-    std::array<std::filesystem::path, 8> modeFiles_;
+    std::array<std::filesystem::path, kModes> modeFiles_;
 };
 
 }  // namespace kestrava

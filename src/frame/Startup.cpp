@@ -53,8 +53,7 @@ void Startup::Main(const std::string& commandLine) {
     status("setting default values");
     game_.finances().setFunds(game_.tuning().initfunds);
     game_.mainWindow().expand("false");
-    int16_t paused = 0;
-    game_.mainWindow().setSpeed(paused);
+    game_.mainWindow().setSpeed(0);
     clients_->initMovies();
     clients_->initLoans();
     clients_->initBuilding();
@@ -103,9 +102,8 @@ uint32_t modeColour(const std::string& text) {
 }  // namespace
 
 void Startup::setUpModeWindows() {
-    for (int mode = 0; mode <= 7; ++mode) {
-        game_.mainView->setUpModeWindow(mode, modeColour(game_.tuning().formColor[mode]));
-    }
+    for (const Mode mode : kAllModes)
+        game_.mainView->setUpModeWindow(mode, modeColour(game_.tuning().formColor[modeIndex(mode)]));
 }
 
 void Startup::autoload() {

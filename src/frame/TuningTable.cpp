@@ -65,8 +65,8 @@ std::vector<math::Binding> math::bindingsFor(TuningValues& v) {
     k.number("fundsmin", v.fundsmin);
     k.number("initfunds", v.initfunds);
     k.numbered("gamespeed", 1, 3, "", &KeyList::rounded, v.gameSpeed);
-    k.numbered("formcolor", 0, 7, "", &KeyList::text, v.formColor);
-    k.numbered("sndmode", 0, 7, "", &KeyList::text, v.sndMode);
+    k.numbered("formcolor", 0, kModes - 1, "", &KeyList::text, v.formColor);
+    k.numbered("sndmode", 0, kModes - 1, "", &KeyList::text, v.sndMode);
     k.text("sndmidi", v.sndmidi);
 
     // Box office.
@@ -80,7 +80,7 @@ std::vector<math::Binding> math::bindingsFor(TuningValues& v) {
     k.number("ticketsseniors", v.ticketsseniors);
     k.number("demandbase", v.demandbase);
     k.number("demandprice", v.demandprice);
-    k.numbered("demandshowtime", 1, 8, "", &KeyList::number, v.demandShowtime);
+    k.numbered("demandshowtime", 1, kShowtimeSlots, "", &KeyList::number, v.demandShowtime);
     k.number("demandpromotion", v.demandpromotion);
     k.number("demandrating", v.demandrating);
     k.number("demandpop", v.demandpop);
@@ -110,11 +110,11 @@ std::vector<math::Binding> math::bindingsFor(TuningValues& v) {
     k.rounded("ratingconcessions", v.ratingconcessions);
     k.rounded("ratingrnd", v.ratingrnd);
     k.rounded("ratingcurrent", v.ratingcurrent);
-    k.numbered("showtimename", 1, 8, "", &KeyList::text, v.showtimeName);
+    k.numbered("showtimename", 1, kShowtimeSlots, "", &KeyList::text, v.showtimeName);
 
     // Staff.
     k.number("minwage", v.minwage);
-    k.numbered("empposition", 1, 7, "", &KeyList::number, v.empPosition);
+    k.numbered("empposition", 1, kPositions, "", &KeyList::number, v.empPosition);
     k.number("empraisemonths", v.empraisemonths);
     k.number("empraisemin", v.empraisemin);
     k.number("emptraining", v.emptraining);
@@ -131,7 +131,7 @@ std::vector<math::Binding> math::bindingsFor(TuningValues& v) {
     k.rounded("empangrycalmdown", v.empangrycalmdown);
     k.rounded("empprobation", v.empprobation);
     k.rounded("empoverqualifiedquitchance", v.empoverqualifiedquitchance);
-    k.numbered("emppos", 0, 7, "name", &KeyList::text, v.empPosName);
+    k.numbered("emppos", 0, kPositions, "name", &KeyList::text, v.empPosName);
     k.numbered("empstat", 1, 10, "name", &KeyList::text, v.empStatName);
 
     // Building and bank.

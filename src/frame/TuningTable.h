@@ -10,6 +10,8 @@
 #include <variant>
 #include <vector>
 
+#include "frame/GameShape.h"
+
 namespace kestrava {
 
 class Game;
@@ -21,9 +23,9 @@ struct TuningValues {
     // Frame and day cycle.
     double fundsmin = 0;
     double initfunds = 0;
-    int16_t gameSpeed[4] = {};   // "gamespeed1".."gamespeed3", milliseconds per day
-    std::string formColor[8];    // "formcolor0".."formcolor7", colour texts
-    std::string sndMode[8];      // "sndmode0".."sndmode7"
+    int16_t gameSpeed[4] = {};      // "gamespeed1".."gamespeed3", milliseconds per day
+    std::string formColor[kModes];  // "formcolor0".."formcolor7", colour texts
+    std::string sndMode[kModes];    // "sndmode0".."sndmode7"
     std::string sndmidi;
 
     // Films.
@@ -45,7 +47,7 @@ struct TuningValues {
     double ticketsseniors = 0;
     double demandbase = 0;
     double demandprice = 0;
-    double demandShowtime[9] = {};  // "demandshowtime1".."demandshowtime8"
+    double demandShowtime[kShowtimeSlots + 1] = {};  // "demandshowtime1".."demandshowtime8"
     double demandpromotion = 0;
     double demandrating = 0;
     double demandpop = 0;
@@ -55,7 +57,7 @@ struct TuningValues {
     int16_t showtimeadpop = 0;
     int16_t percentseniors = 0;
     int16_t demanddupe = 0;
-    std::string showtimeName[9];    // "showtimename1".."showtimename8"
+    std::string showtimeName[kShowtimeSlots + 1];    // "showtimename1".."showtimename8"
 
     // Promotions.
     int16_t promo[5] = {};          // "promo0".."promo4", points per unit
@@ -77,7 +79,7 @@ struct TuningValues {
 
     // Staff.
     double minwage = 0;
-    double empPosition[8] = {};     // "empposition1".."empposition7", hourly wages
+    double empPosition[kPositions + 1] = {};  // "empposition1".."empposition7", hourly wages
     double empraisemonths = 0;
     double empraisemin = 0;
     double emptraining = 0;
@@ -94,7 +96,7 @@ struct TuningValues {
     int16_t empangrycalmdown = 0;
     int16_t empprobation = 0;
     int16_t empoverqualifiedquitchance = 0;
-    std::string empPosName[8];      // "emppos0name".."emppos7name"
+    std::string empPosName[kPositions + 1];    // "emppos0name".."emppos7name"
     std::string empStatName[11];    // "empstat1name".."empstat10name"
 
     // Bank loan.

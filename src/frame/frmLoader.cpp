@@ -131,7 +131,7 @@ void frmLoader::play() {
     if (main_ && !main_->isVisible()) {
         sLog("bringing up main form");
         main_->show();
-        if (game_.settingsWindowView->chkTutor() == 1) game_.tutor().startTutor();
+        if (game_.settingsWindowView->chkTutorValue() == 1) game_.tutor().startTutor();
     }
     hide();
 }

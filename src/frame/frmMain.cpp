@@ -15,6 +15,7 @@
 #include "frame/Ports.h"
 #include "frame/SoundBoard.h"
 #include "frame/Startup.h"
+#include "frame/SystemColours.h"
 #include "frame/frmLog.h"
 #include "frame/frmMenuFile.h"
 #include "frame/frmSettings.h"
@@ -34,13 +35,10 @@ using ui::px;
 
 namespace {
 
-constexpr const char* kModeCaptions[8] = {"Promos", "Employees", "Movies", "Arcade",
-                                          "Concessions", "Loans", "Graph", "Building"};
+constexpr const char* kModeCaptions[kModes] = {"Promos", "Employees", "Movies", "Arcade",
+                                               "Concessions", "Loans", "Graph", "Building"};
 // Each mode button as wide as its caption needs, the row filling the frame.
-constexpr int kModeWidths[8] = {840, 900, 780, 780, 1080, 720, 720, 840};
-constexpr const char* kDays[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-constexpr const char* kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                     "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+constexpr int kModeWidths[kModes] = {840, 900, 780, 780, 1080, 720, 720, 840};
 constexpr const char* kSpeedTips[4] = {"Pause", "Slow", "Medium", "Fast"};
 constexpr const char* kSummaryCaptions[13] = {
     "Total Income: ", "Total Spent: ", "Profit/Loss: ", "Ticket Sales:  ", "Arcade Income:  ",
@@ -52,7 +50,8 @@ constexpr const char* kSummaryCaptions[13] = {
 // down depends on the title's font); the strip sits under the rating bar; the
 // marker stands just under today's (tall) label, inside the collapsed panel,
 // so its week arrows stay readable.
-constexpr int kRatingLeft = 2700, kRatingWidth = 4275, kRatingHeight = 255;
+constexpr int kRatingLeft = 2700, kRatingHeight = 255;
+constexpr uint32_t kRatingBarColour = 0x80FFFF;
 constexpr int kDayLeft = 2700, kDayStep = 420, kDayWidth = 400, kDayTop = 750;
 constexpr int kMarkerTop = kDayTop + Calendar::kTodayHeight, kMarkerHeight = 135;
 // The money rows shown in both states: their figures reach up to the rating
@@ -67,9 +66,9 @@ constexpr int kIncomeCaptionWidth = 1725, kIncomeValueWidth = 1125;
 constexpr int kYearsLeft = 3030, kYearsCaptionWidth = 780, kYearsWidth = 525;
 constexpr int kSpendingLeft = 4365, kSpendingCaptionWidth = 1500, kSpendingValueWidth = 1050;
 constexpr int kSpeedLeft = 5820, kSpeedStep = 285, kSpeedSize = 240;
-// Rating history: twelve columns of 315 twips every 360, from 2100 to 2835.
+// Rating history: twelve columns of 315 twips every 360, from the rating's
+// history top (2100) to 2835.
 constexpr int kHistoryLeft = 60, kHistoryStep = 360, kHistoryWidth = 315;
-constexpr int kHistoryTop = 2100, kHistoryHeight = 735;
 
 // The window's height with the summary panel of the given height.
 int windowHeight(int panel) { return frmMain::kSummaryTop + panel + 45 + frmMain::kModesHeight + 75; }
@@ -84,7 +83,7 @@ void flatOrRaised(QLabel* label, bool raised) {
 frmMain::frmMain(Game& game, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), game_(game) {
     setWindowTitle("Vistane");
-    ui::paint(this, 0xFF8080, 0x80000008);
+    ui::paint(this, 0xFF8080, kWindowText);
     resize(px(kWidth), px(3510));
     buildTitle();
 
@@ -124,7 +123,7 @@ void frmMain::buildTitle() {
     const int widths[4] = {600, 600, 600, 900};
     for (int i = 0; i < 4; ++i) {
         auto* item = named(new LabelButton(captions[i], this, LabelButton::Press::LeftOnly), "lbcMenu", i);
-        item->setLook({0x80000005, 0x0000FF, false});
+        item->setLook({kWindowBackground, 0x0000FF, false});
         item->setClickSound([this] { game_.soundBoard().playClick(); });
         item->setAction([this, i] { menu(i); });
         place(item, lefts[i], 120, widths[i], 255);
@@ -169,20 +168,20 @@ void frmMain::buildSummary() {
     ui::paintText(rating, 0xFFFFC0);
     frameSummary->ensurePolished();
     const int ratingTop = frameSummary->contentsRect().top() + rating->fontMetrics().height();
-    rating->setGeometry(px(kRatingLeft), frameSummary->contentsRect().top(), px(kRatingWidth),
+    rating->setGeometry(px(kRatingLeft), frameSummary->contentsRect().top(), px(RatingView::kBarWidth),
                         rating->fontMetrics().height());
     lblRatingBack = named(new QLabel(frameSummary), "lblRatingBack");
     lblRatingBack->setFrameStyle(QFrame::Box | QFrame::Plain);
-    ui::paint(lblRatingBack, 0x80000005, 0x80000008);
-    lblRatingBack->setGeometry(px(kRatingLeft), ratingTop, px(kRatingWidth), px(kRatingHeight));
+    ui::paint(lblRatingBack, kWindowBackground, kWindowText);
+    lblRatingBack->setGeometry(px(kRatingLeft), ratingTop, px(RatingView::kBarWidth), px(kRatingHeight));
     lblRatingBar = named(new QLabel(frameSummary), "lblRatingBar");
-    ui::paint(lblRatingBar, 0x80FFFF, 0x80000008);
+    ui::paint(lblRatingBar, kRatingBarColour, kWindowText);
     lblRatingBar->setGeometry(px(kRatingLeft), ratingTop, 0, px(kRatingHeight));
     lblRatingCaption = named(new QLabel(frameSummary), "lblRatingCaption");
     lblRatingCaption->setAlignment(Qt::AlignCenter);
     lblRatingCaption->setGeometry(lblRatingBack->geometry());
-    for (int day = 0; day < 7; ++day) {
-        auto* label = named(new ui::ClickLabel(kDays[day], frameSummary), "lblDay", day);
+    for (int day = 0; day < kDaysPerWeek; ++day) {
+        auto* label = named(new ui::ClickLabel(kDayNames[static_cast<std::size_t>(day)], frameSummary), "lblDay", day);
         label->setAlignment(Qt::AlignCenter);
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
         place(label, kDayLeft + day * kDayStep, kDayTop, kDayWidth, 255);
@@ -208,14 +207,13 @@ void frmMain::buildSummary() {
         place(image, kSpeedLeft + speed * kSpeedStep, kDayTop, kSpeedSize, kSpeedSize);
         image->setAction([this, speed] {
             game_.soundBoard().playClick();
-            int16_t chosen = static_cast<int16_t>(speed);
-            game_.mainWindow().setSpeed(chosen);
+            game_.mainWindow().setSpeed(static_cast<int16_t>(speed));
         });
         imgSpeed[static_cast<std::size_t>(speed)] = image;
     }
 
     lbcExpand = named(new LabelButton(">>>", frameSummary, LabelButton::Press::LeftOnly), "lbcExpand");
-    lbcExpand->setLook({0xC0FFC0, 0x80000008, false});
+    lbcExpand->setLook({0xC0FFC0, kWindowText, false});
     lbcExpand->setToolTip("Expand details");
     lbcExpand->setClickSound([this] { game_.soundBoard().playClick(); });
     lbcExpand->setAction([this] { game_.mainWindow().expand(""); });
@@ -245,20 +243,22 @@ void frmMain::buildSummary() {
 
     auto* history = new QLabel("Rating History:", frameSummary);
     place(history, 60, kExpandedTop + 3 * kLeftRowStep, 1635, kExpandedRowHeight);
+    const int top = RatingView::kHistoryTop, height = RatingView::kHistoryHeight;
     auto* historyFrame = new QFrame(frameSummary);
     historyFrame->setFrameStyle(QFrame::Box | QFrame::Plain);
-    place(historyFrame, kHistoryLeft, kHistoryTop, 4275, kHistoryHeight);
-    for (int month = 0; month < 12; ++month) {
+    place(historyFrame, kHistoryLeft, top, 4275, height);
+    for (int month = 0; month < kMonthsPerYear; ++month) {
         const int left = kHistoryLeft + month * kHistoryStep;
         auto* cell = named(new QLabel(frameSummary), "lblHistory", month);
-        place(cell, left, kHistoryTop, kHistoryWidth, kHistoryHeight);
+        place(cell, left, top, kHistoryWidth, height);
         auto* bar = named(new QLabel(frameSummary), "lblHistoryBar", month);
-        ui::paint(bar, RatingView::kHistoryResetColour, 0x80000008);
-        place(bar, left, kHistoryTop + kHistoryHeight, kHistoryWidth, 0);  // drawn by the rating
-        auto* name = named(new QLabel(kMonths[month], frameSummary), "lblHistMonth", month);
+        ui::paint(bar, RatingView::kHistoryResetColour, kWindowText);
+        place(bar, left, top + height, kHistoryWidth, 0);  // drawn by the rating
+        const char* caption = kMonthNames[static_cast<std::size_t>(month)];
+        auto* name = named(new QLabel(caption, frameSummary), "lblHistMonth", month);
         name->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         name->setAttribute(Qt::WA_TranslucentBackground);
-        place(name, left, kHistoryTop, kHistoryWidth, kHistoryHeight);
+        place(name, left, top, kHistoryWidth, height);
         lblHistory[static_cast<std::size_t>(month)] = cell;
         lblHistoryBar[static_cast<std::size_t>(month)] = bar;
         lblHistMonth[static_cast<std::size_t>(month)] = name;
@@ -272,29 +272,31 @@ void frmMain::buildModes() {
     frameModes = named(new QGroupBox("Mode Selector", this), "frameModes");
     place(frameModes, 60, kSummaryTop + kCollapsedHeight + 45, 6975, kModesHeight);
     int left = 60;
-    for (int mode = 0; mode < 8; ++mode) {
-        auto* button = named(new LabelButton(kModeCaptions[mode], frameModes, LabelButton::Press::LeftOnly), "lbcMode", mode);
+    for (const Mode mode : kAllModes) {
+        const std::size_t m = modeIndex(mode);
+        auto* button = named(new LabelButton(kModeCaptions[m], frameModes, LabelButton::Press::LeftOnly), "lbcMode",
+                             modeNumber(mode));
         button->setClickSound([this] { game_.soundBoard().playClick(); });
-        button->setAction([this, mode] { game_.mainWindow().switchMode(static_cast<int16_t>(mode)); });
+        button->setAction([this, mode] { game_.mainWindow().switchMode(mode); });
         QFont small = button->font();
         small.setPointSizeF(small.pointSizeF() * 0.9);
         button->setFont(small);
-        place(button, left, 240, kModeWidths[mode], 255);
-        left += kModeWidths[mode] + 20;
-        lbcMode[static_cast<std::size_t>(mode)] = button;
+        place(button, left, 240, kModeWidths[m], 255);
+        left += kModeWidths[m] + 20;
+        lbcMode[m] = button;
     }
 }
 
-void frmMain::setModeForm(int mode, ui::ModeWindow* window) {
-    modeForms_[static_cast<std::size_t>(mode)] = window;
-    window->setSwitchMode([this](int16_t m) { game_.mainWindow().switchMode(m); });
+void frmMain::setModeForm(Mode mode, ui::ModeWindow* window) {
+    modeForms_[modeIndex(mode)] = window;
+    window->setSwitchMode([this](Mode m) { game_.mainWindow().switchMode(m); });
     window->setAlignForm([this] { alignForm(); });
 }
 
 void frmMain::alignForm() {
-    const int16_t mode = game_.mainWindow().currentMode;
-    if (mode < 0 || mode > 7) return;
-    ui::ModeWindow* window = modeForms_[static_cast<std::size_t>(mode)];
+    const Mode mode = game_.mainWindow().currentMode;
+    if (!isMode(mode)) return;
+    ui::ModeWindow* window = modeForms_[modeIndex(mode)];
     if (!window || !window->getGlued()) return;
     window->move(x(), y() + height());
     window->resize(width(), window->height());
@@ -407,22 +409,22 @@ void frmMain::showMoney(const MoneyLabels& m) {
 }
 
 void frmMain::paintDayLabel(int day, int heightTwips, uint32_t colour) {
-    if (day < 0 || day > 6) return;
+    if (day < 0 || day >= kDaysPerWeek) return;
     QLabel* label = lblDay[static_cast<std::size_t>(day)];
     label->resize(label->width(), px(heightTwips));
-    ui::paint(label, colour, 0x80000008);
+    ui::paint(label, colour, kWindowText);
 }
 
 void frmMain::moveNextDayMarker(int day) {
-    if (day < 0 || day > 6) return;
+    if (day < 0 || day >= kDaysPerWeek) return;
     lbcNextDay->move(lblDay[static_cast<std::size_t>(day)]->x(), lbcNextDay->y());
 }
 
 void frmMain::setNextDayCaption(const std::string& caption) { lbcNextDay->setText(ui::qs(caption)); }
 
 void frmMain::paintMonthCell(int month, uint32_t colour) {
-    if (month < 0 || month > 11) return;
-    ui::paint(lblHistory[static_cast<std::size_t>(month)], colour, 0x80000008);
+    if (month < 0 || month >= kMonthsPerYear) return;
+    ui::paint(lblHistory[static_cast<std::size_t>(month)], colour, kWindowText);
 }
 
 void frmMain::setYears(const std::string& text) { lblYears->setText(ui::qs(text)); }
@@ -433,15 +435,15 @@ void frmMain::updateRatingBar(int widthTwips, const std::string& caption) {
 }
 
 void frmMain::drawHistoryBar(int month, int top, int height, const std::string& tooltip) {
-    if (month < 0 || month > 11) return;
+    if (month < 0 || month >= kMonthsPerYear) return;
     const int left = kHistoryLeft + month * kHistoryStep;
     place(lblHistoryBar[static_cast<std::size_t>(month)], left, top, kHistoryWidth, std::max(height, 0));
     lblHistMonth[static_cast<std::size_t>(month)]->setToolTip(ui::qs(tooltip));
 }
 
 void frmMain::colorHistoryBar(int month, uint32_t colour) {
-    if (month < 0 || month > 11) return;
-    ui::paint(lblHistoryBar[static_cast<std::size_t>(month)], colour, 0x80000008);
+    if (month < 0 || month >= kMonthsPerYear) return;
+    ui::paint(lblHistoryBar[static_cast<std::size_t>(month)], colour, kWindowText);
 }
 
 void frmMain::clearLog() { txtLog->clear(); }
@@ -475,8 +477,8 @@ void frmMain::layoutSummary(bool expanded) {
     alignForm();
 }
 
-void frmMain::showMode(int mode) {
-    ui::ModeWindow* window = modeForms_[static_cast<std::size_t>(mode)];
+void frmMain::showMode(Mode mode) {
+    ui::ModeWindow* window = modeForms_[modeIndex(mode)];
     if (window) {
         window->show();
         window->activateWindow();
@@ -486,13 +488,13 @@ void frmMain::showMode(int mode) {
     alignForm();
 }
 
-void frmMain::setUpModeWindow(int mode, uint32_t colour) {
-    if (mode < 0 || mode > 7) return;
-    if (ui::ModeWindow* window = modeForms_[static_cast<std::size_t>(mode)]) {
+void frmMain::setUpModeWindow(Mode mode, uint32_t colour) {
+    if (!isMode(mode)) return;
+    if (ui::ModeWindow* window = modeForms_[modeIndex(mode)]) {
         window->setGlued(true);
         window->setBackground(colour);
     }
-    lbcMode[static_cast<std::size_t>(mode)]->setLook({colour, 0x80000008, false});
+    lbcMode[modeIndex(mode)]->setLook({colour, kWindowText, false});
 }
 
 }  // namespace kestrava

@@ -14,6 +14,7 @@
 
 #include "boxoffice/BoxOfficeViews.h"
 #include "frame/FrameViews.h"
+#include "frame/GameShape.h"
 #include "ui/LabelButton.h"
 #include "ui/ModeWindow.h"
 
@@ -38,9 +39,9 @@ public:
     explicit frmMain(Game& game, QWidget* parent = nullptr);
     ~frmMain() override;
 
-    // The mode-window table: window i shows mode i.
-    void setModeForm(int mode, ui::ModeWindow* window);
-    ui::ModeWindow* modeForm(int mode) const { return modeForms_[static_cast<std::size_t>(mode)]; }
+    // The mode-window table: one window for each mode.
+    void setModeForm(Mode mode, ui::ModeWindow* window);
+    ui::ModeWindow* modeForm(Mode mode) const { return modeForms_[modeIndex(mode)]; }
     void setSettingsWindow(frmSettings* settings) { settings_ = settings; }
 
     // Docks the current mode's window under this one, if it is glued.
@@ -65,8 +66,8 @@ public:
     void runTimer(int intervalMs) override;
     void stopTimer() override;
     void layoutSummary(bool expanded) override;
-    void showMode(int mode) override;
-    void setUpModeWindow(int mode, uint32_t colour) override;
+    void showMode(Mode mode) override;
+    void setUpModeWindow(Mode mode, uint32_t colour) override;
 
     // Controls, by their names.
     QLabel* lblHeader = nullptr;
@@ -75,19 +76,20 @@ public:
     QPlainTextEdit* txtLog = nullptr;
     QGroupBox* frameSummary = nullptr;
     std::array<QLabel*, 13> lblSummary{};
-    QLabel *lblIncome, *lblSpent, *lblProfit, *lblMyFunds;
-    QLabel *lblTicketSales, *lblArcadeSales, *lblConcessionSales;
-    QLabel *lblDepPromo, *lblDepLabor, *lblDepMovie, *lblDepArcades, *lblDepConcessions, *lblDepLoan;
-    QLabel *lblRatingBack, *lblRatingBar, *lblRatingCaption;
-    std::array<ui::ClickLabel*, 7> lblDay{};
+    QLabel *lblIncome = nullptr, *lblSpent = nullptr, *lblProfit = nullptr, *lblMyFunds = nullptr;
+    QLabel *lblTicketSales = nullptr, *lblArcadeSales = nullptr, *lblConcessionSales = nullptr;
+    QLabel *lblDepPromo = nullptr, *lblDepLabor = nullptr, *lblDepMovie = nullptr;
+    QLabel *lblDepArcades = nullptr, *lblDepConcessions = nullptr, *lblDepLoan = nullptr;
+    QLabel *lblRatingBack = nullptr, *lblRatingBar = nullptr, *lblRatingCaption = nullptr;
+    std::array<ui::ClickLabel*, kDaysPerWeek> lblDay{};
     ui::ClickLabel* lbcNextDay = nullptr;
     std::array<ui::ClickLabel*, 4> imgSpeed{};
     ui::LabelButton* lbcExpand = nullptr;
     QFrame* lneExpand = nullptr;
     QLabel* lblYears = nullptr;
-    std::array<QLabel*, 12> lblHistory{}, lblHistMonth{}, lblHistoryBar{};
+    std::array<QLabel*, kMonthsPerYear> lblHistory{}, lblHistMonth{}, lblHistoryBar{};
     QGroupBox* frameModes = nullptr;
-    std::array<ui::LabelButton*, 8> lbcMode{};
+    std::array<ui::LabelButton*, kModes> lbcMode{};
     QTimer tmrGo;
     QPointer<frmLog> logWindow;
 
@@ -111,7 +113,7 @@ private:
     void placeOnScreen();
 
     Game& game_;
-    std::array<ui::ModeWindow*, 8> modeForms_{};
+    std::array<ui::ModeWindow*, kModes> modeForms_{};
     frmSettings* settings_ = nullptr;
     ui::HelpViewer* help_ = nullptr;
     ui::WindowDrag drag_;

@@ -6,6 +6,7 @@
 #include "app/Game.h"
 #include "frame/SavedGame.h"
 #include "frame/Startup.h"
+#include "frame/SystemColours.h"
 #include "frame/TuningTable.h"
 #include "ui/Names.h"
 #include "ui/Twips.h"
@@ -20,7 +21,7 @@ frmMenuFile::frmMenuFile(Game& game, QWidget* parent)
     setWindowTitle("Vistane - Menu - File");
     setModal(true);
     setFixedSize(ui::px(1470), ui::px(2025));
-    ui::paint(this, 0xC0E0FF, 0x80000008);
+    ui::paint(this, 0xC0E0FF, kWindowText);
 
     auto* title = ui::named(new QLabel("File", this), "Label1");
     place(title, 60, 60, 1000, 255);
@@ -31,7 +32,7 @@ frmMenuFile::frmMenuFile(Game& game, QWidget* parent)
     };
     const Option options[] = {{"New Theater", 420}, {"Open Theater", 720}, {"Save Theater", 1020},
                               {"Save As...", 1320}, {"Quit Game", 1680},   {"Reload math", 2100}};
-    const ui::Look look{0x80000005, 0x0000FF, false};
+    const ui::Look look{kWindowBackground, 0x0000FF, false};
     for (int i = 0; i < 6; ++i) {
         auto* option = ui::named(new LabelButton(options[i].caption, this, LabelButton::Press::LeftOnly), "lbcOption", i);
         option->setLook(look);
@@ -40,7 +41,7 @@ frmMenuFile::frmMenuFile(Game& game, QWidget* parent)
     }
     auto* close = ui::named(new LabelButton("X", this, LabelButton::Press::LeftOnly), "lbcOption", 6);
     close->setBordered(false);
-    close->setLook({0x80000005, 0x80000008, true});
+    close->setLook({kWindowBackground, kWindowText, true});
     place(close, 1080, 0, 315, 315);
     lbcOption[6] = close;
 

@@ -49,38 +49,36 @@ frmSettings::frmSettings(Game& game, QWidget* parent)
 
     auto* sounds = new QWidget;
     auto* soundsLayout = new QVBoxLayout(sounds);
-    chkSound_ = new SwitchBox("Sound Effects", sounds);
-    chkClick_ = new SwitchBox("Button clicks", sounds);
-    chkMusic_ = new SwitchBox("Music", sounds);
-    for (SwitchBox* box : {chkSound_, chkClick_, chkMusic_}) soundsLayout->addWidget(box);
+    chkSound = new SwitchBox("Sound Effects", sounds);
+    chkClick = new SwitchBox("Button clicks", sounds);
+    chkMusic = new SwitchBox("Music", sounds);
+    for (SwitchBox* box : {chkSound, chkClick, chkMusic}) soundsLayout->addWidget(box);
     soundsLayout->addStretch();
     SSTab1->addTab(sounds, "Sounds");
 
     auto* other = new QWidget;
     auto* otherLayout = new QVBoxLayout(other);
-    chkTutor_ = new SwitchBox("Show Business Advisor", other);
-    otherLayout->addWidget(chkTutor_);
+    chkTutor = new SwitchBox("Show Business Advisor", other);
+    otherLayout->addWidget(chkTutor);
     otherLayout->addStretch();
     SSTab1->addTab(other, "Other");
 
-    chkSound_->setObjectName("chkSound");
-    chkClick_->setObjectName("chkClick");
-    chkMusic_->setObjectName("chkMusic");
-    chkTutor_->setObjectName("chkTutor");
+    chkSound->setObjectName("chkSound");
+    chkClick->setObjectName("chkClick");
+    chkMusic->setObjectName("chkMusic");
+    chkTutor->setObjectName("chkTutor");
 
     // The click actions run on every change of a box, by the player or by the program.
-    connect(chkSound_, &QCheckBox::stateChanged, this, [this] { store("effects", chkSound_->value()); });
-    connect(chkClick_, &QCheckBox::stateChanged, this, [this] { store("click", chkClick_->value()); });
-    connect(chkMusic_, &QCheckBox::stateChanged, this, [this] {
-        store("music", chkMusic_->value());
-        if (chkMusic_->value() == 1) game_.soundBoard().startMusic();
+    connect(chkSound, &QCheckBox::stateChanged, this, [this] { store("effects", chkSound->value()); });
+    connect(chkClick, &QCheckBox::stateChanged, this, [this] { store("click", chkClick->value()); });
+    connect(chkMusic, &QCheckBox::stateChanged, this, [this] {
+        store("music", chkMusic->value());
+        if (chkMusic->value() == 1) game_.soundBoard().startMusic();
         else game_.soundBoard().stopMusic();
     });
     // The advisor keeps the box's value and runs its click action itself.
-    connect(chkTutor_, &QCheckBox::stateChanged, this, [this] { setChkTutor(chkTutor_->value()); });
+    connect(chkTutor, &QCheckBox::stateChanged, this, [this] { setChkTutorValue(chkTutor->value()); });
 }
-
-SwitchBox* frmSettings::box(const char* name) const { return findChild<SwitchBox*>(name); }
 
 // A stored text that is not 0, 1 or 2 (the store can be edited by hand) reads as off.
 int16_t frmSettings::stored(const char* section, const char* key) const {
@@ -98,22 +96,22 @@ void frmSettings::store(const char* key, int16_t value) {
 }
 
 void frmSettings::getReg() {
-    chkSound_->setValue(stored("sound", "effects"));
-    chkMusic_->setValue(stored("sound", "music"));
-    chkClick_->setValue(stored("sound", "click"));
-    setChkTutor(stored("other", "tutor"));
+    chkSound->setValue(stored("sound", "effects"));
+    chkMusic->setValue(stored("sound", "music"));
+    chkClick->setValue(stored("sound", "click"));
+    setChkTutorValue(stored("other", "tutor"));
 }
 
-int16_t frmSettings::chkTutor() const { return game_.tutor().getTutorBox(); }
+int16_t frmSettings::chkTutorValue() const { return game_.tutor().getTutorBox(); }
 
-void frmSettings::setChkTutor(int16_t value) {
+void frmSettings::setChkTutorValue(int16_t value) {
     game_.tutor().setTutorBox(value);
     showTutorBox();
 }
 
 void frmSettings::showTutorBox() {
-    const QSignalBlocker quiet(chkTutor_);
-    chkTutor_->setValue(game_.tutor().getTutorBox());
+    const QSignalBlocker quiet(chkTutor);
+    chkTutor->setValue(game_.tutor().getTutorBox());
 }
 
 void frmSettings::closeEvent(QCloseEvent* event) {

@@ -30,16 +30,18 @@ public:
     explicit frmSettings(Game& game, QWidget* parent = nullptr);
 
     void getReg() override;
-    int16_t chkSound() const override { return chkSound_->value(); }
-    int16_t chkClick() const override { return chkClick_->value(); }
-    int16_t chkMusic() const override { return chkMusic_->value(); }
-    int16_t chkTutor() const override;
-    void setChkTutor(int16_t value) override;
+    int16_t chkSoundValue() const override { return chkSound->value(); }
+    int16_t chkClickValue() const override { return chkClick->value(); }
+    int16_t chkMusicValue() const override { return chkMusic->value(); }
+    int16_t chkTutorValue() const override;
+    void setChkTutorValue(int16_t value) override;
     // chkTutor shows the advisor's switch again, without running its click action.
     void showTutorBox();
 
+    // Controls, by their names.
     ui::Tabs* SSTab1 = nullptr;
-    SwitchBox* box(const char* name) const;
+    SwitchBox *chkSound = nullptr, *chkClick = nullptr, *chkMusic = nullptr;
+    SwitchBox* chkTutor = nullptr;
 
 protected:
     // Closing only hides the window, so it keeps its state.
@@ -50,10 +52,6 @@ private:
     void store(const char* key, int16_t value);
 
     Game& game_;
-    SwitchBox* chkSound_;
-    SwitchBox* chkClick_;
-    SwitchBox* chkMusic_;
-    SwitchBox* chkTutor_;
 };
 
 }  // namespace kestrava

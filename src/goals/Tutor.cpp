@@ -5,6 +5,7 @@
 
 #include "app/Game.h"
 #include "frame/Calendar.h"
+#include "frame/GameShape.h"
 #include "frame/Numbers.h"
 #include "frame/Ports.h"
 #include "frame/SoundBoard.h"
@@ -168,10 +169,6 @@ const char* const kFixedPages[] = {
 };
 static_assert(std::size(kFixedPages) == Tutor::kPages + 1, "one text per page, after an unused 0");
 
-// The captions of the main window's month labels.
-const std::array<const char*, 12> kMonthNames = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                                 "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-
 // A label shows a doubled ampersand as one.
 std::string labelText(const std::string& text) {
     std::string shown;
@@ -212,7 +209,7 @@ std::string Tutor::pageText(int16_t n) const {
         }
         case 37: {
             const int month = calendar.getCurrentMonth();
-            const std::string caption = month >= 0 && month <= 11 ? kMonthNames[month] : "";
+            const std::string caption = month >= 0 && month < kMonthsPerYear ? kMonthNames[month] : "";
             return "The current month is '" + caption +
                    "'.  You can see this because it's dark yellow.  After the 4th week of the month, a "
                    "new month will start.";

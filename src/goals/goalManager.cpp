@@ -59,7 +59,6 @@ void goalManager::loadGoals(const std::filesystem::path& file) {
     game_.goalListView->clearGoals();
     goals.clear();
     addGoal();
-    goalCount = 0;
     currentGoal = 0;
     goals[0]->init("Free Play", "", 0, 0, "Play without any goals");
 
@@ -74,7 +73,6 @@ void goalManager::loadGoals(const std::filesystem::path& file) {
     LineReader lines(in);
     while (!lines.atEnd()) {
         if (numbers::toLower(lines.readLine()) != "<goal>") continue;
-        ++goalCount;
         addGoal();
         goals.back()->loadSelf(lines);
     }

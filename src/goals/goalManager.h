@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "frame/NumberedList.h"
 #include "goals/goal.h"
 
 namespace kestrava {
@@ -43,7 +44,7 @@ public:
     void checkGoal();
     void goalAchieved();
 
-    int16_t getGoalCount() const { return goalCount; }
+    int16_t getGoalCount() const { return numberedCount(goals); }
     int16_t getCurrentGoal() const { return currentGoal; }
     // Index 0 is "Free Play"; 1..getGoalCount() the blocks of goals.cfg.
     goal& getGoal(int16_t index) { return *goals.at(static_cast<std::size_t>(index)); }
@@ -60,7 +61,6 @@ private:
 
     Game& game_;
     std::vector<std::unique_ptr<goal>> goals;
-    int16_t goalCount = 0;
     int16_t currentGoal = 0;
     std::unique_ptr<GoalClients> gameClients_;
     GoalClients* clients_;

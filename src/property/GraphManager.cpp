@@ -1,11 +1,13 @@
 #include "property/GraphManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/Game.h"
 #include "frame/Arith16.h"
 #include "frame/Calendar.h"
 #include "frame/Finances.h"
+#include "frame/GameShape.h"
 #include "frame/Numbers.h"
 #include "frame/Ports.h"
 #include "property/PropertyViews.h"
@@ -24,7 +26,7 @@ void GraphManager::drawGraph() {
     setMonthLabels(drawing);
     calcScale(drawing);
     drawGrid(drawing);
-    for (int slot = 0; slot <= 11; ++slot) {
+    for (int slot = 0; slot < kMonthsPerYear; ++slot) {
         plotPoint(slot, drawing);
         if (slot >= 1) joinPoints(slot, slot - 1, drawing);
     }
@@ -32,15 +34,16 @@ void GraphManager::drawGraph() {
 }
 
 void GraphManager::initMonthNames() {
-    monthNames = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec", ""};
+    std::copy(kMonthNames.begin(), kMonthNames.end(), monthNames.begin());
+    monthNames[kMonthsPerYear] = "";
 }
 
 void GraphManager::setMonthLabels(Drawing& drawing) {
     initMonthNames();
     int16_t month = game_.calendar().getCurrentMonth();
-    if (month < 0 || month > 11) month = 0;  // only 0..11 stand between two days
-    for (int slot = 11; slot >= 0; --slot) {
-        if (slot < 11 && --month < 0) month = 11;
+    if (month < 0 || month >= kMonthsPerYear) month = 0;  // only 0..11 stand between two days
+    for (int slot = kMonthsPerYear - 1; slot >= 0; --slot) {
+        if (slot < kMonthsPerYear - 1 && --month < 0) month = kMonthsPerYear - 1;
         graphMonth[slot] = month;
         drawing.monthLabels[slot] = monthNames[month];
     }
@@ -51,7 +54,7 @@ void GraphManager::calcScale(Drawing& drawing) {
     const double funds = ledger.getFunds();
     low = 999999999;
     high = 1;
-    for (int month = 0; month <= 11; ++month) {
+    for (int month = 0; month < kMonthsPerYear; ++month) {
         const double stored = ledger.getHistFunds(month);
         if (stored > 0 && stored < low) low = stored;
         if (stored > high) high = stored;
@@ -86,7 +89,7 @@ int16_t GraphManager::getMonthX(int slot) {
 
 void GraphManager::drawGrid(Drawing& drawing) const {
     for (int k = 0; k <= 9; ++k) drawing.line(0, getFundsY(k), kPictureWidth, getFundsY(k));
-    for (int slot = 0; slot <= 11; ++slot) drawing.line(getMonthX(slot), 0, getMonthX(slot), kPictureHeight);
+    for (int slot = 0; slot < kMonthsPerYear; ++slot) drawing.line(getMonthX(slot), 0, getMonthX(slot), kPictureHeight);
 }
 
 double GraphManager::fundsOf(int16_t month) const {
@@ -118,7 +121,7 @@ void GraphManager::joinPoints(int a, int b, Drawing& drawing) const {
 }
 
 void GraphManager::showMonthFunds(int16_t slot) {
-    if (slot < 0 || slot > 11) return;
+    if (slot < 0 || slot >= kMonthsPerYear) return;
     const int16_t month = graphMonth[slot];
     initMonthNames();
     game_.dialogs().tell("Funds for the month of " + monthNames[month] + ": " + formatMoney(fundsOf(month)));

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "frame/GameShape.h"
+
 namespace kestrava {
 
 class Game;
@@ -36,10 +38,10 @@ public:
     static int16_t getMonthX(int slot);
     int16_t getFundsPercent(int16_t month) const;
 
-    std::array<std::string, 13> monthNames;
-    std::array<int16_t, 13> graphMonth{};
-    std::array<int16_t, 13> pointX{};
-    std::array<int16_t, 13> pointY{};
+    std::array<std::string, kMonthsPerYear + 1> monthNames;
+    std::array<int16_t, kMonthsPerYear + 1> graphMonth{};
+    std::array<int16_t, kMonthsPerYear + 1> pointX{};
+    std::array<int16_t, kMonthsPerYear + 1> pointY{};
     double high = 0;
     double low = 0;
 

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "frame/GameShape.h"
+
 namespace kestrava {
 
 // The figures of the building window, already formatted.
@@ -76,7 +78,7 @@ struct GraphLine {
 // lines drawn, the labels set.
 struct GraphDrawing {
     std::vector<GraphLine> lines;
-    std::array<std::string, 12> monthLabels;  // lblGrfFundsMonth (0..11)
+    std::array<std::string, kMonthsPerYear> monthLabels;  // lblGrfFundsMonth (0..11)
     std::array<std::string, 10> fundsLabels;  // lblGrfFunds (0..9)
     std::string high, low, current;           // lblFundsSummaryHigh, Low, Current
 };

@@ -22,22 +22,6 @@ namespace kestrava {
 using numbers::formatMoneyK;
 using property::shownNumber;
 
-namespace {
-
-constexpr int16_t kBuildingMode = 7;
-
-void pause(Game& game) {
-    int16_t speed = -1;
-    game.mainWindow().setSpeed(speed);
-}
-
-void resume(Game& game) {
-    int16_t speed = -2;
-    game.mainWindow().setSpeed(speed);
-}
-
-}  // namespace
-
 void buildingManager::init() {
     const math& tuning = game_.tuning();
     condition = tuning.buildingconditioninit;
@@ -113,14 +97,14 @@ void buildingManager::breakDown() {
     IamBroken = true;
     refresh();
     game_.log().logMessage(" !!!  YOUR THEATER HAS BROKE DOWN !!! ", 0);
-    game_.mainWindow().switchMode(kBuildingMode);
-    pause(game_);
+    game_.mainWindow().switchMode(Mode::Building);
+    game_.mainWindow().pause();
 }
 
 void buildingManager::fixBuilding() {
     IamBroken = false;
     refresh();  // also hides the out-of-order notice
-    resume(game_);
+    game_.mainWindow().resume();
 }
 
 void buildingManager::refresh() {

@@ -5,6 +5,7 @@
 #include "app/Game.h"
 #include "frame/Ports.h"
 #include "frame/SoundBoard.h"
+#include "frame/SystemColours.h"
 #include "property/PropertyViews.h"
 #include "property/buildingManager.h"
 #include "ui/Figure.h"
@@ -21,7 +22,6 @@ namespace {
 
 constexpr uint32_t kFigureBack = 0x80FFFF;  // 255, 255, 128
 constexpr uint32_t kButtonBack = 0x80FF80;  // 128, 255, 128
-constexpr uint32_t kWindowText = 0x80000008;
 constexpr int kRowTop = 2460, kRowStep = 360;
 
 // A picture of the window, from the program folder; a missing or unreadable
@@ -38,7 +38,7 @@ void placeAt(QWidget* widget, const QRect& twips) {
 }  // namespace
 
 frmBuilding::frmBuilding(Game& game, QWidget* parent)
-    : ui::ModeWindow(7, "Building", true, parent), game_(game) {
+    : ui::ModeWindow(Mode::Building, "Building", true, parent), game_(game) {
     resize(ui::px(kWidth), ui::px(kHeight));
     buildPictures();
     buildRows();
@@ -106,7 +106,7 @@ void frmBuilding::buildRows() {
 
 void frmBuilding::buildSeating() {
     Label1 = named(new QLabel(this), "Label1");
-    ui::paint(Label1, 0x80000005, kWindowText);
+    ui::paint(Label1, kWindowBackground, kWindowText);
     place(Label1, 5100, 3060, 1815, 1515);
 
     row(7, "Seating Capacity:", "0", QRect(5160, 3120, 1695, 315), QRect(5160, 3480, 675, 315));

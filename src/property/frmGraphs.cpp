@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "app/Game.h"
+#include "frame/SystemColours.h"
 #include "property/GraphManager.h"
 #include "property/PropertyViews.h"
 #include "ui/Figure.h"
@@ -18,8 +19,6 @@ using ui::place;
 
 namespace {
 
-constexpr uint32_t kWindowBack = 0x80000005;
-constexpr uint32_t kWindowText = 0x80000008;
 constexpr int kPictureLeft = GraphManager::kMonthLabelLeft0, kPictureTop = 420;
 // The money labels take the whole room left of the picture's border.
 constexpr int kFundsLabelLeft = 15, kFundsLabelWidth = kPictureLeft - 45 - kFundsLabelLeft;
@@ -28,7 +27,7 @@ constexpr int kFundsLabelLeft = 15, kFundsLabelWidth = kPictureLeft - 45 - kFund
 
 GraphPicture::GraphPicture(QWidget* parent) : QFrame(parent) {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    ui::paint(this, kWindowBack, kWindowText);
+    ui::paint(this, kWindowBackground, kWindowText);
 }
 
 void GraphPicture::placeDrawingArea(int left, int top, int width, int height) {
@@ -56,7 +55,7 @@ void GraphPicture::paintEvent(QPaintEvent* event) {
 }
 
 frmGraphs::frmGraphs(Game& game, QWidget* parent)
-    : ui::ModeWindow(6, "Funds Graph (12 Month History)", true, parent), game_(game) {
+    : ui::ModeWindow(Mode::Graph, "Funds Graph (12 Month History)", true, parent), game_(game) {
     resize(ui::px(kWidth), ui::px(kHeight));
     buildGraph();
     buildSummary();
@@ -75,9 +74,9 @@ void frmGraphs::buildGraph() {
         lblGrfFunds[static_cast<std::size_t>(k)] = label;
     }
     // Month labels are buttons without a click sound.
-    for (int slot = 0; slot < 12; ++slot) {
+    for (int slot = 0; slot < kMonthsPerYear; ++slot) {
         auto* label = named(new LabelButton("xxx", this, LabelButton::Press::LeftOnly), "lblGrfFundsMonth", slot);
-        label->setLook({kWindowBack, kWindowText, false});
+        label->setLook({kWindowBackground, kWindowText, false});
         label->setAction([this, slot] { game_.graph().showMonthFunds(static_cast<int16_t>(slot)); });
         place(label, GraphManager::kMonthLabelLeft0 + GraphManager::kMonthLabelStep * slot, 3480,
               GraphManager::kMonthLabelWidth, 255);
@@ -116,7 +115,8 @@ void frmGraphs::changeEvent(QEvent* event) {
 
 void frmGraphs::showGraph(const GraphDrawing& drawing) {
     picFundsGraph->setLines(drawing.lines);
-    for (std::size_t slot = 0; slot < 12; ++slot) lblGrfFundsMonth[slot]->setText(ui::qs(drawing.monthLabels[slot]));
+    for (std::size_t slot = 0; slot < kMonthsPerYear; ++slot)
+        lblGrfFundsMonth[slot]->setText(ui::qs(drawing.monthLabels[slot]));
     for (std::size_t k = 0; k < 10; ++k) lblGrfFunds[k]->setText(ui::qs(drawing.fundsLabels[k]));
     lblFundsSummaryHigh->setText(ui::qs(drawing.high));
     lblFundsSummaryLow->setText(ui::qs(drawing.low));

@@ -10,6 +10,7 @@
 #include <array>
 #include <vector>
 
+#include "frame/GameShape.h"
 #include "property/PropertyViews.h"
 #include "ui/LabelButton.h"
 #include "ui/ModeWindow.h"
@@ -51,7 +52,7 @@ public:
     // Controls, by their names.
     GraphPicture* picFundsGraph = nullptr;
     std::array<QLabel*, 10> lblGrfFunds{};
-    std::array<ui::LabelButton*, 12> lblGrfFundsMonth{};
+    std::array<ui::LabelButton*, kMonthsPerYear> lblGrfFundsMonth{};
     QGroupBox* frameFundsSummary = nullptr;
     QLabel* lblFundsSummaryHigh = nullptr;
     QLabel* lblFundsSummaryLow = nullptr;

@@ -12,6 +12,7 @@
 #include "app/Game.h"
 #include "frame/Ports.h"
 #include "frame/SoundBoard.h"
+#include "frame/SystemColours.h"
 #include "property/PropertyViews.h"
 #include "property/loanManager.h"
 #include "ui/Figure.h"
@@ -30,8 +31,6 @@ constexpr uint32_t kOrange = 0x80C0FF;  // 255, 192, 128
 constexpr uint32_t kPeach = 0xC0E0FF;   // 255, 224, 192
 constexpr uint32_t kButtonBack = 0xC0FFC0;
 constexpr uint32_t kBoxBack = 0xFFC0C0;  // 192, 192, 255
-constexpr uint32_t kWindowBack = 0x80000005;
-constexpr uint32_t kWindowText = 0x80000008;
 
 QLabel* coloured(QLabel* label, uint32_t back) {
     ui::paint(label, back, kWindowText);
@@ -97,7 +96,8 @@ void rectangle(QWidget* parent, const char* name, int left, int top, int width, 
 
 }  // namespace
 
-frmLoans::frmLoans(Game& game, QWidget* parent) : ui::ModeWindow(5, "Loans", false, parent), game_(game) {
+frmLoans::frmLoans(Game& game, QWidget* parent)
+    : ui::ModeWindow(Mode::Loans, "Loans", false, parent), game_(game) {
     resize(ui::px(kWidth), ui::px(kHeight));
     buildCurrentLoan();
     buildNewLoan();
@@ -152,7 +152,7 @@ QLineEdit* frmLoans::box(const char* name, const char* text, int left, int width
 
 void frmLoans::buildNewLoan() {
     rectangle(this, "Shape2", 60, 2640, 6795, 2355);
-    auto* heading = coloured(named(new QLabel("Take out a new loan", this), "Label2"), kWindowBack);
+    auto* heading = coloured(named(new QLabel("Take out a new loan", this), "Label2"), kWindowBackground);
     heading->setAlignment(Qt::AlignCenter);
     type(heading, true, true);
     place(heading, 60, 2640, 6795, 375);

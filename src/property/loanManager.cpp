@@ -148,8 +148,7 @@ void loanManager::makePayment() {
 }
 
 void loanManager::missPayment(double amount) {
-    int16_t speed = -1;
-    game_.mainWindow().setSpeed(speed);
+    game_.mainWindow().pause();
     lowerCreditScore(amount);
     missedPayments = numbers::add16(missedPayments, 1);
     if (missedPayments <= game_.tuning().loangrace) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "frame/GameShape.h"
+
 namespace kestrava {
 
 // The nine face layers from back to front (back hair, torso, head, eye
@@ -24,7 +26,7 @@ struct PositionChartRow {
 // The Positions tab: the rows of positions 1..7 (index 0 is position 1),
 // the totals row and the minimum wage.
 struct PositionChart {
-    std::array<PositionChartRow, 7> rows;
+    std::array<PositionChartRow, kPositions> rows;
     std::string totalPayRate, totalSick, totalPaid, minWage;
 };
 

@@ -6,6 +6,7 @@
 #include "app/Game.h"
 #include "frame/Arith16.h"
 #include "frame/Finances.h"
+#include "frame/GameShape.h"
 #include "frame/MessageLog.h"
 #include "frame/Numbers.h"
 #include "frame/Ports.h"
@@ -65,7 +66,7 @@ void employee::drawPicture() {
 
 // A one-day fill-in is not the holder: the sick holder keeps the position.
 void employee::updateJob() {
-    if (job > 0 && job <= 7 && !fillingin) game_->staff().positions[job].setMyEmployee(num);
+    if (job > 0 && job <= kPositions && !fillingin) game_->staff().positions[job].setMyEmployee(num);
 }
 
 int employee::roll() { return drawInt(game_->random(), 100); }
@@ -145,7 +146,7 @@ bool employee::amIsick() {
 
 void employee::nextMonth() { seniority = add16(seniority, 1); }
 
-int16_t employee::getMyExp() const { return exp > 7 ? static_cast<int16_t>(7) : exp; }
+int16_t employee::getMyExp() const { return exp > kPositions ? kPositions : exp; }
 
 std::string employee::getMyExpText() const {
     return digitsOf(exp) + "-" + game_->staff().positionName(getMyExp());
@@ -175,7 +176,7 @@ double employee::getMyTrainingCost() {
 
 void employee::computeTrainingCost() {
     const math& m = game_->tuning();
-    trainingcost = m.emptraining - exp * m.empexpsave / 7;
+    trainingcost = m.emptraining - exp * m.empexpsave / kPositions;
 }
 
 void employee::saveSelf(LineWriter& out) const {
@@ -226,7 +227,7 @@ void employee::loadSelf(LineReader& in, int16_t newNum) {
         else if (key == "anger") anger = int16Field(value);
         else if (key == "job") {
             const int16_t read = int16Field(value);
-            if (read > 7) throw LoadError("employee job above 7");
+            if (read > kPositions) throw LoadError("employee job above 7");
             job = read;
         } else if (key == "seniority") seniority = int16Field(value);
         else if (key == "sickdays") sickdays = int16Field(value);

@@ -10,11 +10,13 @@
 #include "frame/Calendar.h"
 #include "frame/ContentFile.h"
 #include "frame/Finances.h"
+#include "frame/GameShape.h"
 #include "frame/MessageLog.h"
 #include "frame/Numbers.h"
 #include "frame/Ports.h"
 #include "frame/SavedGame.h"
 #include "frame/SavedGameIO.h"
+#include "frame/ScopedValue.h"
 #include "frame/TuningTable.h"
 #include "staff/StaffViews.h"
 
@@ -24,7 +26,6 @@ using numbers::digitsOf;
 
 namespace {
 
-constexpr int16_t kPositions = 7;
 constexpr int16_t kDailyApplicants = 10;
 constexpr int16_t kMaxPool = 32767;
 const char* const kPoolFile = "employees.cfg";
@@ -78,7 +79,6 @@ void employeeManager::setupPositions() {
 
 void employeeManager::loadEmployeeDatabase() {
     applicantPool.assign(1, nullptr);
-    poolCount = 0;
     differentNames_ = 0;
     const auto path = game_.program().folder() / kPoolFile;
     const auto lines = readContentLines(path);
@@ -127,7 +127,6 @@ bool employeeManager::readPoolLine(const std::string& raw) {
     auto person = std::make_shared<employee>(game_);
     person->init(fields[0], numbers::floor16(exp), numbers::floor16(rel), numbers::floor16(amb), 0);
     applicantPool.push_back(person);
-    ++poolCount;
     return true;
 }
 
@@ -135,7 +134,6 @@ bool employeeManager::readPoolLine(const std::string& raw) {
 
 void employeeManager::newCandidates() {
     candidates.assign(1, nullptr);
-    numCandidates = 0;
     // With fewer different names than applicants a day, the list holds them all.
     const int16_t wanted = std::min(kDailyApplicants, differentNames_);
     while (numCandidates < wanted) {
@@ -146,7 +144,6 @@ void employeeManager::newCandidates() {
         });
         if (listed) continue;
         candidates.push_back(drawn);
-        ++numCandidates;
     }
     updateCandidateList();
 }
@@ -154,7 +151,6 @@ void employeeManager::newCandidates() {
 int16_t employeeManager::removeCandidate(int16_t i) {
     if (i >= 1 && i <= numCandidates) {
         candidates.erase(candidates.begin() + i);
-        --numCandidates;
     }
     return numCandidates;
 }
@@ -187,12 +183,13 @@ void employeeManager::nextDay() {
 void employeeManager::staffDays() {
     DayLeavers leavers;
     leavers.marked.assign(static_cast<std::size_t>(numEmps) + 1, false);
-    dayLeavers_ = &leavers;
-    for (int i = 1; i + leavers.count <= numEmps; ++i) {
-        const Person person = employees[i + leavers.count];
-        person->nextDay();
+    {
+        const ScopedValue<DayLeavers*> turns(dayLeavers_, &leavers);
+        for (int i = 1; i + leavers.count <= numEmps; ++i) {
+            const Person person = employees[i + leavers.count];
+            person->nextDay();
+        }
     }
-    dayLeavers_ = nullptr;
     if (leavers.count == 0) return;
     std::vector<Person> kept(1);
     for (int place = 1; place <= numEmps; ++place)
@@ -300,7 +297,6 @@ void employeeManager::hireEmployee(int16_t i) {
         return;
     }
     employees.push_back(person);
-    ++numEmps;
     person->setMyNum(numEmps);
     person->setMyJob(0, false);
     game_.log().logMessage(person->getMyName() + " is a new member of the team.", 0);
@@ -347,7 +343,6 @@ void employeeManager::leave(const employee& person, const std::string& reason) {
 // After the list was rebuilt: places, holders and the window.
 void employeeManager::renumberStaff() {
     EmployeesView& view = *game_.employeesView;
-    numEmps = static_cast<int16_t>(employees.size() - 1);
     for (int place = 1; place <= numEmps; ++place) {
         employees[place]->setMyNum(static_cast<int16_t>(place));
         employees[place]->updateJob();
@@ -603,7 +598,6 @@ void employeeManager::loadEmployees(LineReader& in) {
             if (numEmps == INT16_MAX) throw LoadError("too many employees");
             auto person = std::make_shared<employee>(game_);
             employees.push_back(person);
-            ++numEmps;
             // The holder is registered once the block is read, so that a
             // one-day fill-in never takes the position from its holder; a
             // block cut short still registers what it had.

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "frame/GameShape.h"
+#include "frame/NumberedList.h"
 #include "staff/StaffViews.h"
 #include "staff/employee.h"
 #include "staff/position.h"
@@ -88,13 +90,13 @@ public:
 
     // Index 0 stands for no position; 1..7 are the positions.
     std::vector<position> positions;
-    // 1-based lists: element 0 is left empty.
+    // Numbered lists: element 0 is left empty.
     std::vector<Person> employees;
-    int16_t numEmps = 0;
+    ListCount<std::vector<Person>> numEmps{employees};
     std::vector<Person> applicantPool;
-    int16_t poolCount = 0;
+    ListCount<std::vector<Person>> poolCount{applicantPool};
     std::vector<Person> candidates;
-    int16_t numCandidates = 0;
+    ListCount<std::vector<Person>> numCandidates{candidates};
     double minWage = 0;
     int16_t monthsSinceRaise = 0;
 
@@ -125,7 +127,7 @@ private:
     };
 
     Game& game_;
-    std::string captions_[8];
+    std::string captions_[kPositions + 1];
     int16_t differentNames_ = 0;
     bool positionChartChanged_ = false;
     bool employeeGridChanged_ = false;

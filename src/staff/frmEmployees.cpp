@@ -5,6 +5,7 @@
 #include "app/Game.h"
 #include "frame/Numbers.h"
 #include "frame/SoundBoard.h"
+#include "frame/SystemColours.h"
 #include "staff/StaffViews.h"
 #include "staff/employeeManager.h"
 #include "ui/Figure.h"
@@ -21,8 +22,6 @@ using ui::qs;
 namespace {
 
 constexpr uint32_t kHeaderColour = 0xC0E0FF;
-constexpr uint32_t kCellColour = 0x80000005;
-constexpr uint32_t kTextColour = 0x80000008;
 constexpr uint32_t kButtonColour = 0xC0FFC0;
 constexpr uint32_t kMinWageColour = 0xFFC0C0;
 constexpr uint32_t kAttributeColour = 0xC0FFFF;
@@ -72,7 +71,7 @@ constexpr int kHireTop = 60, kHirePitch = 270;
 constexpr const char* kHireHeaders[5] = {"Name", "Experience", "Reliability", "Ambition", "Training $"};
 
 QLabel* cell(QLabel* label, uint32_t back) {
-    ui::paint(label, back, kTextColour);
+    ui::paint(label, back, kWindowText);
     label->setFrameStyle(QFrame::Box | QFrame::Plain);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label->setIndent(2);
@@ -88,7 +87,7 @@ QString joinedByTabs(const StaffGridRow& row) {
 }  // namespace
 
 frmEmployees::frmEmployees(Game& game, QWidget* parent)
-    : ui::ModeWindow(1, "Employees", true, parent), game_(game) {
+    : ui::ModeWindow(Mode::Employees, "Employees", true, parent), game_(game) {
     setFont(ui::comicFont(8));
     QFont headerFont = header()->font();
     headerFont.setFamily(ui::kComicFamily);
@@ -116,7 +115,7 @@ void frmEmployees::playClick() { game_.soundBoard().playClick(); }
 LabelButton* frmEmployees::button(const QString& name, const QString& caption, QWidget* parent) {
     auto* made = new LabelButton(caption, parent, LabelButton::Press::LeftOnly);
     made->setObjectName(name);
-    made->setLook({kButtonColour, kTextColour, false});
+    made->setLook({kButtonColour, kWindowText, false});
     made->setClickSound([this] { playClick(); });
     return made;
 }
@@ -130,17 +129,17 @@ QWidget* frmEmployees::buildPositionsTab() {
         place(label, kChartLefts[c], kChartTop, kChartWidths[c], kLineHeight);
         lblChartHeader[static_cast<std::size_t>(c)] = label;
     }
-    const auto column = [&](int c, const char* name, int p, uint32_t back = kCellColour) {
+    const auto column = [&](int c, const char* name, int p, uint32_t back = kWindowBackground) {
         auto* label = named(cell(c == 0 || c == 1 || c == 4 ? new QLabel(page) : new ui::Figure(page), back), name, p);
         place(label, kChartLefts[c], kChartTop + p * kChartPitch, kChartWidths[c], kLineHeight);
         return label;
     };
-    for (int p = 1; p <= 7; ++p) {
+    for (int p = 1; p <= kPositions; ++p) {
         const auto i = static_cast<std::size_t>(p);
         lblPosition[i] = column(0, "lblPosition", p, kHeaderColour);
         lblEmpName[i] = column(1, "lblEmpName", p);
         lblPayRate[i] = named(new ui::ClickFigure(page), "lblPayRate", p);
-        cell(lblPayRate[i], kCellColour);
+        cell(lblPayRate[i], kWindowBackground);
         place(lblPayRate[i], kChartLefts[2], kChartTop + p * kChartPitch, kChartWidths[2], kLineHeight);
         lblPayRate[i]->setCursor(Qt::PointingHandCursor);
         lblPayRate[i]->setAction([this, p] {
@@ -153,8 +152,8 @@ QWidget* frmEmployees::buildPositionsTab() {
         lblPaid[i] = column(6, "lblPaid", p);
     }
 
-    const int totalsTop = kChartTop + 8 * kChartPitch;
-    const auto total = [&](int c, QLabel* label, uint32_t back = kCellColour) {
+    const int totalsTop = kChartTop + (kPositions + 1) * kChartPitch;
+    const auto total = [&](int c, QLabel* label, uint32_t back = kWindowBackground) {
         cell(label, back);
         place(label, kChartLefts[c], totalsTop, kChartWidths[c], kLineHeight);
         return label;
@@ -175,11 +174,11 @@ QWidget* frmEmployees::buildPositionsTab() {
 }
 
 void frmEmployees::setPositionCaption(int16_t p, const std::string& caption) {
-    if (p >= 1 && p <= 7) lblPosition[static_cast<std::size_t>(p)]->setText(qs(caption));
+    if (p >= 1 && p <= kPositions) lblPosition[static_cast<std::size_t>(p)]->setText(qs(caption));
 }
 
 void frmEmployees::updatePositionChart(const PositionChart& chart) {
-    for (std::size_t p = 1; p <= 7; ++p) {
+    for (std::size_t p = 1; p <= kPositions; ++p) {
         const PositionChartRow& row = chart.rows[p - 1];
         lblEmpName[p]->setText(qs(row.employee));
         lblPayRate[p]->setText(qs(row.payRate));
@@ -204,7 +203,7 @@ QWidget* frmEmployees::buildCurrentTab() {
     place(grdEmps, 45, 50, kTabWidth - 120, kTabHeight - 600);
     // One line a row: a long text is cut short, not wrapped half out of sight.
     // Grid and list keep the desktop's own white, not the window's colour.
-    ui::paint(grdEmps, kCellColour, kTextColour);
+    ui::paint(grdEmps, kWindowBackground, kWindowText);
     grdEmps->setOnDoubleClick([this] { game_.staff().openEmployeeDetails(static_cast<int16_t>(grdEmps->Row())); });
     buildDetails(page);
     return page;
@@ -218,7 +217,7 @@ void frmEmployees::buildDetails(QWidget* page) {
     buildFace();
 
     lstPosition = named(new QListWidget(frmEmpDetails), "lstPosition");
-    ui::paint(lstPosition, kCellColour, kTextColour);
+    ui::paint(lstPosition, kWindowBackground, kWindowText);
     place(lstPosition, kFaceLeft, kFaceTop + kFaceHeight + 75, kLeftColumnWidth, 960);
     connect(lstPosition, &QListWidget::itemClicked, this, [this] { playClick(); });
     lbcAssignPosition = button("lbcAssignPosition", "Assign to position", frmEmpDetails);
@@ -251,7 +250,7 @@ void frmEmployees::buildDetails(QWidget* page) {
         lblDetlHeader[static_cast<std::size_t>(k)] = caption;
         // The record below the job is in figures.
         QLabel* value = k >= 4 && k <= 8 ? new ui::Figure(frmEmpDetails) : new QLabel(frmEmpDetails);
-        *values[k] = named(cell(value, kCellColour), valueNames[k]);
+        *values[k] = named(cell(value, kWindowBackground), valueNames[k]);
         place(*values[k], kDetailsValueLeft, top, kDetailsValueWidth, kLineHeight);
     }
 
@@ -266,7 +265,7 @@ void frmEmployees::buildDetails(QWidget* page) {
 // later box in front of the one before.
 void frmEmployees::buildFace() {
     Label2 = named(new QLabel(frmEmpDetails), "Label2");
-    ui::paint(Label2, kFaceGround, kTextColour);
+    ui::paint(Label2, kFaceGround, kWindowText);
     place(Label2, kFaceLeft, kFaceTop, kFaceWidth, kFaceHeight);
     for (std::size_t layer = 0; layer < imgPic.size(); ++layer) {
         auto* box = named(new QLabel(frmEmpDetails), kFaceLayers[layer]);
@@ -374,14 +373,14 @@ void frmEmployees::updateCandidateList(const std::vector<ApplicantRow>& rows) {
     for (std::size_t i = 1; i <= 10; ++i) {
         for (QLabel* label : {lblHireName[i], lblHireExp[i], lblHireRel[i], lblHireAmb[i], lblHireTrain[i]})
             label->clear();
-        ui::paint(lblHireExp[i], kApplicantColour, kTextColour);
+        ui::paint(lblHireExp[i], kApplicantColour, kWindowText);
         lbcHireEmp[i]->hide();
     }
     for (std::size_t i = 1; i <= rows.size() && i <= 10; ++i) {
         const ApplicantRow& row = rows[i - 1];
         lblHireName[i]->setText(qs(row.name));
         lblHireExp[i]->setText(qs(row.experience));
-        ui::paint(lblHireExp[i], row.experienceColour, kTextColour);
+        ui::paint(lblHireExp[i], row.experienceColour, kWindowText);
         lblHireRel[i]->setText(qs(row.reliability));
         lblHireAmb[i]->setText(qs(row.ambition));
         lblHireTrain[i]->setText(qs(row.training));

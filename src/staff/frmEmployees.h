@@ -10,6 +10,7 @@
 
 #include <array>
 
+#include "frame/GameShape.h"
 #include "staff/StaffViews.h"
 #include "ui/Grid.h"
 #include "ui/LabelButton.h"
@@ -48,8 +49,9 @@ public:
     // are indexed from 1, as their names are.
     ui::Tabs* SSTab1 = nullptr;
     std::array<QLabel*, 7> lblChartHeader{};
-    std::array<QLabel*, 8> lblPosition{}, lblEmpName{}, lblSeniority{}, lblExperience{}, lblSickDays{}, lblPaid{};
-    std::array<ui::ClickLabel*, 8> lblPayRate{};
+    std::array<QLabel*, kPositions + 1> lblPosition{}, lblEmpName{}, lblSeniority{}, lblExperience{}, lblSickDays{},
+        lblPaid{};
+    std::array<ui::ClickLabel*, kPositions + 1> lblPayRate{};
     QLabel *lblTotals0 = nullptr, *lblTotalPayRate = nullptr, *lblTotalSick = nullptr, *lblTotalPaid = nullptr;
     QLabel *Label5 = nullptr, *lblMinWage = nullptr, *Label6 = nullptr;
 

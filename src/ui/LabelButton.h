@@ -8,11 +8,13 @@
 #include <cstdint>
 #include <functional>
 
+#include "frame/SystemColours.h"
+
 namespace kestrava::ui {
 
 struct Look {
-    uint32_t back = 0x80000005;
-    uint32_t text = 0x80000008;
+    uint32_t back = kWindowBackground;
+    uint32_t text = kWindowText;
     bool transparent = false;
 };
 

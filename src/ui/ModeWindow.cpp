@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "frame/Numbers.h"
+#include "frame/SystemColours.h"
 #include "ui/Twips.h"
 
 namespace kestrava::ui {
@@ -60,7 +61,7 @@ void ModeHeader::mouseDoubleClickEvent(QMouseEvent* event) {
     window_.headerDoubleClicked();
 }
 
-ModeWindow::ModeWindow(int16_t mode, const QString& caption, bool headerSwitches, QWidget* parent)
+ModeWindow::ModeWindow(Mode mode, const QString& caption, bool headerSwitches, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       mode_(mode),
       headerSwitches_(headerSwitches),
@@ -71,7 +72,7 @@ ModeWindow::ModeWindow(int16_t mode, const QString& caption, bool headerSwitches
     place(lblHeader_, 60, 60, 7110 - 150, 315);
 }
 
-void ModeWindow::setBackground(uint32_t colour) { paint(this, colour, 0x80000008); }
+void ModeWindow::setBackground(uint32_t colour) { paint(this, colour, kWindowText); }
 
 void ModeWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "frame/GameShape.h"
+
 namespace kestrava::ui {
 
 // Moves a window by a label: the grab point is where the press landed inside
@@ -50,20 +52,20 @@ class ModeWindow : public QWidget {
     Q_OBJECT
 public:
     // headerSwitches: a click on the header switches the main window to this mode.
-    ModeWindow(int16_t mode, const QString& caption, bool headerSwitches, QWidget* parent = nullptr);
+    ModeWindow(Mode mode, const QString& caption, bool headerSwitches, QWidget* parent = nullptr);
 
     // The glue protocol.
     void setGlued(bool glued) { glued_ = glued; }
     bool getGlued() const { return glued_; }
 
-    int16_t mode() const { return mode_; }
+    Mode mode() const { return mode_; }
     bool headerSwitches() const { return headerSwitches_; }
     void setBackground(uint32_t colour);
     QLabel* header() const { return lblHeader_; }
 
     // How the window reaches the main window: a header click asks for its
     // mode, a header double-click for docking the current mode's window.
-    void setSwitchMode(std::function<void(int16_t)> switchMode) { switchMode_ = std::move(switchMode); }
+    void setSwitchMode(std::function<void(Mode)> switchMode) { switchMode_ = std::move(switchMode); }
     void setAlignForm(std::function<void()> alignForm) { alignForm_ = std::move(alignForm); }
 
 protected:
@@ -74,11 +76,11 @@ private:
     void headerClicked();
     void headerDoubleClicked();
 
-    int16_t mode_;
+    Mode mode_;
     bool headerSwitches_;
     bool glued_ = false;
     ModeHeader* lblHeader_;
-    std::function<void(int16_t)> switchMode_;
+    std::function<void(Mode)> switchMode_;
     std::function<void()> alignForm_;
 };
 

@@ -37,7 +37,7 @@ TEST(GameWindowsTest, PlaysTheWholeWindowedGameThroughNamedControls) {
         click(g.control(main, ui::controlName("lbcMode", mode)));
         g.windows.refresh();
         ui::ModeWindow& window = g.windows.modeWindow(mode);
-        EXPECT_EQ(g.game.mainWindow().currentMode, mode);
+        EXPECT_EQ(modeNumber(g.game.mainWindow().currentMode), mode);
         EXPECT_TRUE(window.isVisible()) << mode;
         EXPECT_EQ(window.pos(), QPoint(main.x(), main.y() + main.height())) << mode;
         EXPECT_EQ(window.width(), main.width()) << mode;

@@ -137,7 +137,6 @@ TEST_F(MovieTest, YearlyInflationRaisesCatalogueFilmsOnly) {
     f.tuning.inflation = 3;
     auto catalogued = f.film("In the catalogue", 20, 1000);
     f.movies.movieDatabase.push_back(catalogued);
-    f.movies.databaseCount = 1;
     auto loaded = f.film("From a saved game", 20, 1000);
     f.own(loaded);
     f.movies.inflate();

@@ -15,10 +15,7 @@ struct OfferTest : ::testing::Test {
     }
 
     void catalogue(std::initializer_list<std::pair<const char*, double>> films) {
-        for (const auto& [title, price] : films) {
-            f.movies.movieDatabase.push_back(f.film(title, 50, price));
-            ++f.movies.databaseCount;
-        }
+        for (const auto& [title, price] : films) f.movies.movieDatabase.push_back(f.film(title, 50, price));
     }
 
     std::vector<std::string> offerTitles() const {
@@ -35,7 +32,6 @@ TEST_F(OfferTest, WeeklyDrawSkipsRepeatsOwnedTitlesAndWhatCannotBePaidButCountsE
     catalogue({{"Alpha", 100}, {"Beta", 20000}, {"Gamma", 100}, {"Delta", 100}});
     f.own(f.film("GAMMA", 30));  // owned, from a saved game: same title, other object
     f.movies.buyMovies.push_back(f.film("Last week", 40));
-    f.movies.buyCount = 1;
     f.random.script = {0.99,  // 6 draws
                        drawFor(1, 4), drawFor(1, 4), drawFor(2, 4), drawFor(3, 4), drawFor(4, 4), drawFor(4, 4)};
     f.movies.releaseMovies();
@@ -190,7 +186,6 @@ TEST_F(ScheduleTest, StoppingOneOfTwoSlotsClearsTheRunningFlag) {
 TEST_F(ScheduleTest, BoughtFilmIsTheCatalogueObjectAndIsOfferedAgainAtItsResalePrice) {
     auto catalogued = f.film("Recycled", 90, 2000);
     f.movies.movieDatabase.push_back(catalogued);
-    f.movies.databaseCount = 1;
     f.offer(catalogued);
     f.movies.buyMovie(1);
     ASSERT_EQ(f.movies.myMovies[4], catalogued);

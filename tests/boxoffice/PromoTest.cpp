@@ -33,7 +33,7 @@ TEST_F(PromoTest, InitLabelsEveryMediumAndShowsAnEmptyGrid) {
     EXPECT_EQ(f.promoView.pointsLabel[2], "+0 Points");
     EXPECT_EQ(f.promoView.pointsLabel[4], "+25 Points");
     EXPECT_EQ(f.promoView.priceLabel[4], "$100");
-    EXPECT_EQ(f.promoView.grid, std::vector<std::string>{"Promo\tPTS\t#\tPrice"});
+    EXPECT_EQ(f.promoView.grid, (std::vector<PromoGridRow>{{"Promo", "PTS", "#", "Price"}}));
     EXPECT_FALSE(f.promoView.headerFixed);
     EXPECT_EQ(f.promoView.level, "0");
     EXPECT_EQ(f.promoView.payments, "$0");
@@ -73,8 +73,9 @@ TEST_F(PromoTest, GridListsRunningMediaUnderAFixedHeader) {
     f.promos.addPromo(1);
     f.promos.addPromo(1);
     f.promos.addPromo(4);
-    EXPECT_EQ(f.promoView.grid, (std::vector<std::string>{"Promo\tPTS\t#\tPrice", "Paper\t10\t2\t$20",
-                                                          "TV\t25\t1\t$100"}));
+    EXPECT_EQ(f.promoView.grid, (std::vector<PromoGridRow>{{"Promo", "PTS", "#", "Price"},
+                                                           {"Paper", "10", "2", "$20"},
+                                                           {"TV", "25", "1", "$100"}}));
     EXPECT_TRUE(f.promoView.headerFixed);
     EXPECT_EQ(f.promoView.payments, "$120");
     f.promos.dropAllPromos();

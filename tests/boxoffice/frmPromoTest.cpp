@@ -101,7 +101,7 @@ TEST_F(frmPromoTest, DropAllAsksFirstAndStopsEverythingOnYes) {
 TEST_F(frmPromoTest, AHeaderClickDoesNotSwitchTheMode) {
     click(g.windows.main().lbcMode[2]);
     click(w.header());
-    EXPECT_EQ(g.game.mainWindow().currentMode, 2);
+    EXPECT_EQ(g.game.mainWindow().currentMode, Mode::Movies);
 }
 
 TEST(frmPromoPictures, AMissingPictureLeavesItsBoxEmpty) {

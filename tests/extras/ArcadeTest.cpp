@@ -126,8 +126,10 @@ TEST_F(ArcadeTest, StartUpOffersTheFirstGamesAndFillsThePriceList) {
     EXPECT_EQ(names(room.buyGames()), (std::vector<std::string>{"Game2", "Game4", "Game1"}));
     EXPECT_EQ(room.buyGames()[1]->Num, 2);
     EXPECT_EQ(f.arcadeView.priceChoices, (std::vector<std::string>{"Free Play", "$0.25", "$0.50", "$0.75", "$1"}));
-    EXPECT_EQ(f.arcadeView.buyGrid, (std::vector<std::string>{"Game Title\tPopularity\tPrice", "Game2\t50\t$2,500",
-                                                              "Game4\t70\t$3,500", "Game1\t40\t$2,000"}));
+    EXPECT_EQ(f.arcadeView.buyGrid, (std::vector<ArcadeBuyRow>{{"Game Title", "Popularity", "Price"},
+                                                               {"Game2", "50", "$2,500"},
+                                                               {"Game4", "70", "$3,500"},
+                                                               {"Game1", "40", "$2,000"}}));
 }
 
 TEST_F(ArcadeTest, AutoRepairFollowsTheStoredSetting) {
@@ -523,7 +525,7 @@ TEST_F(ArcadeTest, YearRaisesOnlyThePricesOnOffer) {
     room.inflate();
     EXPECT_EQ(room.myGame(1).cost, 2000);
     EXPECT_DOUBLE_EQ(room.buyGames()[0]->cost, 2750);
-    EXPECT_EQ(f.arcadeView.buyGrid[1], "Game2\t50\t$2,750");
+    EXPECT_EQ(f.arcadeView.buyGrid[1], (ArcadeBuyRow{"Game2", "50", "$2,750"}));
 }
 
 TEST_F(ArcadeTest, MachineSoldWhileBrokenReturnsBrokenAtItsReducedPrice) {
@@ -536,7 +538,7 @@ TEST_F(ArcadeTest, MachineSoldWhileBrokenReturnsBrokenAtItsReducedPrice) {
     f.tuning().arcadenewgamespermonth = 1;
     f.random.script = {0.1};  // Game1 comes back
     room.releaseGames();
-    EXPECT_EQ(f.arcadeView.buyGrid.back(), "Game1\t40\t$2,000");
+    EXPECT_EQ(f.arcadeView.buyGrid.back(), (ArcadeBuyRow{"Game1", "40", "$2,000"}));
     const double funds = money.getFunds();
     room.buyGame(2);
     EXPECT_EQ(money.getFunds(), funds - 1000);

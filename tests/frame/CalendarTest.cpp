@@ -191,8 +191,7 @@ class MoneyTest : public CalendarTest, public ::testing::WithParamInterface<Mone
 TEST_P(MoneyTest, EndOfDayMoneyTest) {
     const MoneyCase c = GetParam();
     f.game.tuning().fundsmin = 100;
-    int16_t running = 3;
-    f.game.mainWindow().setSpeed(running);
+    f.game.mainWindow().setSpeed(3);
     f.game.finances().funds = c.funds;
     clients.balance = c.balance;
     calendar.nextDay();
@@ -215,14 +214,13 @@ INSTANTIATE_TEST_SUITE_P(Floor, MoneyTest,
 
 TEST_F(CalendarTest, OpeningCheckStopsAtTheFirstVacancyAndPausesAtEveryAsk) {
     clients.vacantPosition = 3;
-    int16_t running = 2;
-    f.game.mainWindow().setSpeed(running);
+    f.game.mainWindow().setSpeed(2);
 
     EXPECT_FALSE(calendar.canOpenToday());
     EXPECT_EQ(clients.calls, (std::vector<std::string>{"position 1", "position 2", "position 3"}));
     EXPECT_EQ(f.mainView.speedImage, 0);
 
-    f.game.mainWindow().setSpeed(running = 2);
+    f.game.mainWindow().setSpeed(2);
     EXPECT_FALSE(calendar.canOpenToday());
     EXPECT_EQ(f.mainView.speedImage, 0) << "paused again";
     const std::string message = "Cannot do business today: Not all employee positions are filled";

@@ -14,27 +14,33 @@ struct MainWindowTest : ::testing::Test {
         f.game.tuning().gameSpeed[2] = 1000;
         f.game.tuning().gameSpeed[3] = 400;
     }
-    int16_t set(int16_t speed) {
-        main.setSpeed(speed);
-        return speed;
-    }
 };
 
 TEST_F(MainWindowTest, PauseRemembersTheSpeedAndResumeRestoresIt) {
-    EXPECT_EQ(set(3), 3);
+    main.setSpeed(3);
+    EXPECT_EQ(f.mainView.speedImage, 3);
     EXPECT_EQ(f.mainView.timerInterval, 400);
-    EXPECT_EQ(set(-1), 0);
+    main.pause();
     EXPECT_EQ(f.mainView.speedImage, 0);
     EXPECT_EQ(f.mainView.timerInterval, 0);
-    EXPECT_EQ(set(-2), 3);
+    EXPECT_EQ(main.speed, 3);
+    main.resume();
     EXPECT_EQ(f.mainView.speedImage, 3);
     EXPECT_EQ(f.mainView.timerInterval, 400);
 }
 
 TEST_F(MainWindowTest, PlainPauseForgetsTheSpeed) {
-    set(2);
-    EXPECT_EQ(set(0), 0);
-    EXPECT_EQ(set(-2), 0);
+    main.setSpeed(2);
+    main.setSpeed(0);
+    EXPECT_EQ(f.mainView.speedImage, 0);
+    main.resume();
+    EXPECT_EQ(f.mainView.speedImage, 0);
+    EXPECT_EQ(f.mainView.timerInterval, 0);
+}
+
+TEST_F(MainWindowTest, ResumeRightAfterStartUpStaysPaused) {
+    main.resume();
+    EXPECT_EQ(f.mainView.speedImage, 0);
     EXPECT_EQ(f.mainView.timerInterval, 0);
 }
 
@@ -53,15 +59,15 @@ TEST_F(MainWindowTest, ExpandStates) {
 }
 
 TEST_F(MainWindowTest, SwitchModeShowsKnownModesAndAsksAboutOthers) {
-    main.switchMode(5);
-    EXPECT_EQ(main.currentMode, 5);
+    main.switchMode(Mode::Loans);
+    EXPECT_EQ(main.currentMode, Mode::Loans);
     EXPECT_EQ(f.mainView.shownModes, std::vector<int>{5});
 
     f.dialogs.answers = {Answer::Yes};
-    main.switchMode(8);
+    main.switchMode(static_cast<Mode>(8));
     EXPECT_EQ(f.dialogs.questions,
               std::vector<std::string>{"Called switchMode with invalid mode number: 8\r\nContinue program?"});
-    EXPECT_EQ(main.currentMode, 5);
+    EXPECT_EQ(main.currentMode, Mode::Loans);
     EXPECT_EQ(f.program.ends, 0);
 }
 

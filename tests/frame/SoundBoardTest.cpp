@@ -62,7 +62,7 @@ TEST_F(SoundBoardTest, ClickPlaysFromTheStartOnlyWhenTheBoxIsChecked) {
 
 TEST_F(SoundBoardTest, ModeSwitchStopsTheLastSoundThenPlaysTheNewOne) {
     initQuietly();
-    board.startMM(3);
+    board.startMM(Mode::Arcade);
     EXPECT_EQ(sound.calls, (Calls{"stop Mode", "open Mode mode3.wav", "rewind Mode", "play Mode"}));
     EXPECT_EQ(board.currentSound, 3);
 }
@@ -70,33 +70,33 @@ TEST_F(SoundBoardTest, ModeSwitchStopsTheLastSoundThenPlaysTheNewOne) {
 TEST_F(SoundBoardTest, ModeWithoutSoundOrEffectsOffOnlyStops) {
     game.tuning().sndMode[5].clear();
     initQuietly();
-    board.startMM(3);
+    board.startMM(Mode::Arcade);
     sound.calls.clear();
 
-    board.startMM(5);
+    board.startMM(Mode::Loans);
     EXPECT_EQ(sound.calls, Calls{"stop Mode"});
     EXPECT_EQ(board.currentSound, 3) << "the last mode that did play";
 
     sound.calls.clear();
     boxes.sound = 0;
-    board.startMM(2);
+    board.startMM(Mode::Movies);
     EXPECT_EQ(sound.calls, Calls{"stop Mode"});
     EXPECT_EQ(board.currentSound, 3);
 }
 
 TEST_F(SoundBoardTest, ModeSoundsFollowTheNamesReadAtInit) {
-    board.startMM(2);  // before init no player is open
+    board.startMM(Mode::Movies);  // before init no player is open
     EXPECT_EQ(sound.calls, Calls{"stop Mode"});
     initQuietly();
     game.tuning().sndMode[2] = "other.wav";
-    board.startMM(2);
+    board.startMM(Mode::Movies);
     EXPECT_EQ(sound.calls[1], "open Mode mode2.wav");
 }
 
 TEST_F(SoundBoardTest, AMissingSoundFileStaysSilent) {
     sound.openSucceeds = false;
     initQuietly();
-    board.startMM(1);
+    board.startMM(Mode::Employees);
     EXPECT_EQ(sound.calls, (Calls{"stop Mode", "open Mode mode1.wav"}));
 }
 

@@ -6,6 +6,8 @@
 #include <QFontMetrics>
 #include <QScreen>
 
+#include <functional>
+
 #include "frame/frmLog.h"
 #include "frame/frmMain.h"
 #include "goals/Tutor.h"
@@ -32,16 +34,13 @@ struct frmMainTest : ::testing::Test {
         f.game.tuning().gameSpeed[1] = 2000;
         f.game.tuning().gameSpeed[2] = 1000;
         f.game.tuning().gameSpeed[3] = 400;
-        for (int16_t mode = 0; mode < 8; ++mode) {
-            windows.push_back(std::make_unique<ui::ModeWindow>(mode, "Mode", mode != 0 && mode != 5));
+        for (const Mode mode : kAllModes) {
+            const bool headerSwitches = mode != Mode::Promos && mode != Mode::Loans;
+            windows.push_back(std::make_unique<ui::ModeWindow>(mode, "Mode", headerSwitches));
             main.setModeForm(mode, windows.back().get());
             main.setUpModeWindow(mode, 0xC0FFC0);
         }
         main.move(40, 30);
-    }
-    int16_t speed(int16_t value) {
-        f.game.mainWindow().setSpeed(value);
-        return value;
     }
     int raisedImage() const {
         int raised = -1;
@@ -54,16 +53,24 @@ struct frmMainTest : ::testing::Test {
     }
 };
 
-TEST_F(frmMainTest, SpeedImagesAndTimerFollowSetSpeed) {
+TEST_F(frmMainTest, SpeedImagesAndTimerFollowTheSpeed) {
+    MainWindow& game = f.game.mainWindow();
     struct Step {
-        int16_t asked, effective;
+        const char* what;
+        std::function<void()> act;
+        int effective;
         int interval;  // 0: the timer is stopped
     };
-    for (const Step& s : {Step{3, 3, 400}, Step{-1, 0, 0}, Step{-2, 3, 400}, Step{2, 2, 1000}, Step{0, 0, 0},
-                          Step{-2, 0, 0}}) {
-        EXPECT_EQ(speed(s.asked), s.effective) << s.asked;
-        EXPECT_EQ(raisedImage(), s.effective) << s.asked;
-        EXPECT_EQ(main.tmrGo.isActive(), s.interval != 0) << s.asked;
+    const Step steps[] = {{"set 3", [&] { game.setSpeed(3); }, 3, 400},
+                          {"pause", [&] { game.pause(); }, 0, 0},
+                          {"resume", [&] { game.resume(); }, 3, 400},
+                          {"set 2", [&] { game.setSpeed(2); }, 2, 1000},
+                          {"set 0", [&] { game.setSpeed(0); }, 0, 0},
+                          {"resume after 0", [&] { game.resume(); }, 0, 0}};
+    for (const Step& s : steps) {
+        s.act();
+        EXPECT_EQ(raisedImage(), s.effective) << s.what;
+        EXPECT_EQ(main.tmrGo.isActive(), s.interval != 0) << s.what;
         if (s.interval) {
             EXPECT_EQ(main.tmrGo.interval(), s.interval);
         }
@@ -72,7 +79,7 @@ TEST_F(frmMainTest, SpeedImagesAndTimerFollowSetSpeed) {
 
 TEST_F(frmMainTest, ASpeedWithoutAnIntervalLeavesTheTimerOff) {
     f.game.tuning().gameSpeed[2] = 0;
-    EXPECT_EQ(speed(2), 2);
+    f.game.mainWindow().setSpeed(2);
     EXPECT_EQ(raisedImage(), 2);
     EXPECT_FALSE(main.tmrGo.isActive());
 }
@@ -105,20 +112,20 @@ TEST_F(frmMainTest, ExpandLaysTheWindowOutInTwips) {
 }
 
 TEST_F(frmMainTest, SwitchModeShowsAndDocksTheWindowUnderTheMainWindow) {
-    f.game.mainWindow().switchMode(2);
-    ui::ModeWindow* movies = main.modeForm(2);
+    f.game.mainWindow().switchMode(Mode::Movies);
+    ui::ModeWindow* movies = main.modeForm(Mode::Movies);
     EXPECT_TRUE(movies->isVisible());
     EXPECT_EQ(movies->pos(), QPoint(main.x(), main.y() + main.height()));
     EXPECT_EQ(movies->width(), main.width());
 
-    f.game.mainWindow().switchMode(5);
+    f.game.mainWindow().switchMode(Mode::Loans);
     EXPECT_TRUE(movies->isVisible()) << "the earlier window stays open";
-    EXPECT_TRUE(main.modeForm(5)->isVisible());
+    EXPECT_TRUE(main.modeForm(Mode::Loans)->isVisible());
 }
 
 TEST_F(frmMainTest, DraggingTheTitleTakesTheDockedWindowAlong) {
-    f.game.mainWindow().switchMode(1);
-    ui::ModeWindow* staff = main.modeForm(1);
+    f.game.mainWindow().switchMode(Mode::Employees);
+    ui::ModeWindow* staff = main.modeForm(Mode::Employees);
     press(main.lblHeader, Qt::LeftButton, {100, 10});
     moveTo(main.lblHeader, {130, 30});
     release(main.lblHeader, Qt::LeftButton, {130, 30});
@@ -309,12 +316,12 @@ TEST(frmMainWindowedTest, TheDepartmentTotalsShowTheirThousandsWholeInTheUsualSi
 }
 
 TEST_F(frmMainTest, HidingByTheHeaderAndShowingByTheModeButton) {
-    f.game.mainWindow().switchMode(3);
-    press(main.modeForm(3)->header(), Qt::RightButton);
-    EXPECT_FALSE(main.modeForm(3)->isVisible());
+    f.game.mainWindow().switchMode(Mode::Arcade);
+    press(main.modeForm(Mode::Arcade)->header(), Qt::RightButton);
+    EXPECT_FALSE(main.modeForm(Mode::Arcade)->isVisible());
     click(main.lbcMode[3]);
-    EXPECT_TRUE(main.modeForm(3)->isVisible());
-    EXPECT_EQ(f.game.mainWindow().currentMode, 3);
+    EXPECT_TRUE(main.modeForm(Mode::Arcade)->isVisible());
+    EXPECT_EQ(f.game.mainWindow().currentMode, Mode::Arcade);
 }
 
 TEST_F(frmMainTest, DayLabelsAndTheMarkerAdvanceTheDayWithAClick) {
@@ -343,11 +350,11 @@ TEST_F(frmMainTest, TheTimerAdvancesDays) {
     f.game.calendar().start();
     f.game.tuning().gameSpeed[3] = 5;
     const int16_t today = f.game.calendar().currentDay;
-    speed(3);
+    f.game.mainWindow().setSpeed(3);
     QElapsedTimer waited;
     waited.start();
     while (f.game.calendar().currentDay == today && waited.elapsed() < 2000) QCoreApplication::processEvents();
-    speed(0);
+    f.game.mainWindow().setSpeed(0);
     EXPECT_NE(f.game.calendar().currentDay, today);
 }
 
@@ -373,10 +380,10 @@ TEST_F(frmMainTest, LogLinesAndTheLogWindow) {
 }
 
 TEST_F(frmMainTest, ModeButtonsTakeTheModeColours) {
-    main.setUpModeWindow(4, 0x0000FF);
+    main.setUpModeWindow(Mode::Concessions, 0x0000FF);
     EXPECT_EQ(main.lbcMode[4]->palette().color(QPalette::Window), QColor(255, 0, 0));
-    EXPECT_EQ(main.modeForm(4)->palette().color(QPalette::Window), QColor(255, 0, 0));
-    EXPECT_TRUE(main.modeForm(4)->getGlued());
+    EXPECT_EQ(main.modeForm(Mode::Concessions)->palette().color(QPalette::Window), QColor(255, 0, 0));
+    EXPECT_TRUE(main.modeForm(Mode::Concessions)->getGlued());
 }
 
 TEST_F(frmMainTest, RatingBarAndHistoryFollowTheRating) {

@@ -25,10 +25,10 @@ struct frmSettingsTest : ::testing::Test {
 
 TEST_F(frmSettingsTest, AnEmptyStoreLeavesEveryBoxCheckedAndWritesNothing) {
     settings.getReg();
-    EXPECT_EQ(settings.chkSound(), 1);
-    EXPECT_EQ(settings.chkClick(), 1);
-    EXPECT_EQ(settings.chkMusic(), 1);
-    EXPECT_EQ(settings.chkTutor(), 1);
+    EXPECT_EQ(settings.chkSoundValue(), 1);
+    EXPECT_EQ(settings.chkClickValue(), 1);
+    EXPECT_EQ(settings.chkMusicValue(), 1);
+    EXPECT_EQ(settings.chkTutorValue(), 1);
     EXPECT_TRUE(f.settings.values.empty());
     EXPECT_TRUE(f.sound.calls.empty());
 }
@@ -47,10 +47,10 @@ TEST_F(frmSettingsTest, StoredOffValuesRunTheClickActions) {
         for (const char* key : {"effects", "music", "click"}) g.settings.write("vistane", "sound", key, c.text);
         g.settings.write("vistane", "other", "tutor", c.text);
         boxes.getReg();
-        EXPECT_EQ(boxes.chkSound(), c.value) << c.text;
-        EXPECT_EQ(boxes.chkMusic(), c.value) << c.text;
-        EXPECT_EQ(boxes.chkClick(), c.value) << c.text;
-        EXPECT_EQ(boxes.chkTutor(), c.value) << c.text;
+        EXPECT_EQ(boxes.chkSoundValue(), c.value) << c.text;
+        EXPECT_EQ(boxes.chkMusicValue(), c.value) << c.text;
+        EXPECT_EQ(boxes.chkClickValue(), c.value) << c.text;
+        EXPECT_EQ(boxes.chkTutorValue(), c.value) << c.text;
         const std::string written = std::to_string(c.value);
         EXPECT_EQ(g.settings.read("vistane", "sound", "effects", ""), written) << c.text;
         EXPECT_EQ(g.settings.read("vistane", "sound", "music", ""), written) << c.text;
@@ -64,45 +64,45 @@ TEST_F(frmSettingsTest, StoredOffValuesRunTheClickActions) {
 TEST_F(frmSettingsTest, StoredOnValuesChangeNothing) {
     f.settings.write("vistane", "sound", "music", "1");
     settings.getReg();
-    EXPECT_EQ(settings.chkMusic(), 1);
+    EXPECT_EQ(settings.chkMusicValue(), 1);
     EXPECT_TRUE(f.sound.calls.empty());
 }
 
 TEST_F(frmSettingsTest, PlayerClicksWriteTheStore) {
     settings.show();
-    settings.box("chkSound")->click();
+    settings.chkSound->click();
     EXPECT_EQ(stored("sound", "effects"), "0");
-    settings.box("chkSound")->click();
+    settings.chkSound->click();
     EXPECT_EQ(stored("sound", "effects"), "1");
-    settings.box("chkClick")->click();
+    settings.chkClick->click();
     EXPECT_EQ(stored("sound", "click"), "0");
     EXPECT_EQ(stored("other", "tutor"), "absent");
 }
 
 TEST_F(frmSettingsTest, MusicStopsAtOnceAndStartsAgainFromTheBeginning) {
-    settings.box("chkMusic")->click();
+    settings.chkMusic->click();
     EXPECT_EQ(stored("sound", "music"), "0");
     EXPECT_EQ(f.sound.calls, (std::vector<std::string>{"stop Music", "rewind Music"}));
     f.sound.calls.clear();
-    settings.box("chkMusic")->click();
+    settings.chkMusic->click();
     EXPECT_EQ(f.sound.calls, (std::vector<std::string>{"rewind Music", "play Music"}));
 }
 
 TEST_F(frmSettingsTest, AGreyedBoxCountsAsOffAndAClickChecksIt) {
-    settings.setChkTutor(2);
-    EXPECT_EQ(settings.chkTutor(), 2);
-    settings.box("chkTutor")->click();
-    EXPECT_EQ(settings.chkTutor(), 1);
-    settings.box("chkTutor")->click();
-    EXPECT_EQ(settings.chkTutor(), 0);
+    settings.setChkTutorValue(2);
+    EXPECT_EQ(settings.chkTutorValue(), 2);
+    settings.chkTutor->click();
+    EXPECT_EQ(settings.chkTutorValue(), 1);
+    settings.chkTutor->click();
+    EXPECT_EQ(settings.chkTutorValue(), 0);
 }
 
 TEST_F(frmSettingsTest, ClosingOnlyHides) {
     settings.show();
-    settings.box("chkClick")->click();
+    settings.chkClick->click();
     EXPECT_FALSE(settings.close());
     EXPECT_FALSE(settings.isVisible());
-    EXPECT_EQ(settings.chkClick(), 0);
+    EXPECT_EQ(settings.chkClickValue(), 0);
 }
 
 TEST_F(frmSettingsTest, RoundTripThroughARealSettingsFile) {
@@ -113,8 +113,8 @@ TEST_F(frmSettingsTest, RoundTripThroughARealSettingsFile) {
     {
         frmSettings first(game);
         first.getReg();
-        first.box("chkClick")->click();
-        first.box("chkSound")->click();
+        first.chkClick->click();
+        first.chkSound->click();
     }
     EXPECT_TRUE(std::filesystem::exists(folder.file("vistane.ini")));
 
@@ -122,10 +122,10 @@ TEST_F(frmSettingsTest, RoundTripThroughARealSettingsFile) {
     Game later{{f.random, f.dialogs, f.program, again, sound}};
     frmSettings second(later);
     second.getReg();
-    EXPECT_EQ(second.chkClick(), 0);
-    EXPECT_EQ(second.chkSound(), 0);
-    EXPECT_EQ(second.chkMusic(), 1);
-    EXPECT_EQ(second.chkTutor(), 1);
+    EXPECT_EQ(second.chkClickValue(), 0);
+    EXPECT_EQ(second.chkSoundValue(), 0);
+    EXPECT_EQ(second.chkMusicValue(), 1);
+    EXPECT_EQ(second.chkTutorValue(), 1);
 }
 
 }  // namespace

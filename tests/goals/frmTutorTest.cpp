@@ -32,7 +32,7 @@ struct frmTutorTest : ::testing::Test {
         while (g.game.tutor().getStep() < page) next();
     }
     std::string stored() { return g.settings.read("vistane", "other", "tutor", "absent"); }
-    SwitchBox* tutorBox() { return g.windows.settings().box("chkTutor"); }
+    SwitchBox* tutorBox() { return g.windows.settings().chkTutor; }
 };
 
 TEST_F(frmTutorTest, OpensOnTheFirstPlayAndTheArrowsTurnThePages) {

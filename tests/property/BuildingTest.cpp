@@ -170,8 +170,7 @@ TEST_F(BuildingTest, RenovationFixesRestoresAndResumes) {
 
 TEST_F(BuildingTest, RenovatingAWorkingBuildingStillResumes) {
     money.setFunds(5000);
-    int16_t pause = -1;
-    f.game.mainWindow().setSpeed(pause);
+    f.game.mainWindow().pause();
     building.renovate();
     EXPECT_EQ(building.getCondition(), 100);
     EXPECT_EQ(shownSpeed(), 2);
@@ -374,8 +373,7 @@ TEST_F(BuildingTest, SectionRoundTrip) {
     PropertyFixture g;
     g.game.tuning().buildingrepaircost = 30;
     g.game.tuning().buildingrenovationcost = 100;
-    int16_t run = 1;
-    g.game.mainWindow().setSpeed(run);
+    g.game.mainWindow().setSpeed(1);
     loadSection(g.game.building(), text + "<ratings>\r\n");
     buildingManager& copy = g.game.building();
     EXPECT_EQ(savedSection(copy), text);

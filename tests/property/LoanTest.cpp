@@ -27,8 +27,7 @@ struct LoanTest : ::testing::Test {
         tuning.loangrace = 2;
         tuning.gameSpeed[1] = 900;
         bank.init();
-        int16_t speed = 1;
-        f.game.mainWindow().setSpeed(speed);
+        f.game.mainWindow().setSpeed(1);
     }
 
     // Borrows 10000 over 10 payments: 1300 a month, 13000 in all.

@@ -63,7 +63,7 @@ TEST(frmBuildingTest, ABreakdownShowsTheNoticeAndARepairHidesItForItsPrice) {
     g.windows.modeWindow(7).hide();
     g.breakDown();
     // The breakdown brings the window to the front with its notice.
-    EXPECT_EQ(g.game.mainWindow().currentMode, 7);
+    EXPECT_EQ(g.game.mainWindow().currentMode, Mode::Building);
     ASSERT_TRUE(g.window.isVisible());
     EXPECT_TRUE(g.notice()->isVisible());
     EXPECT_EQ(g.shown(1), "84 %");

@@ -16,7 +16,6 @@ struct HiringTest : ::testing::Test {
             person->exp = exp;
             person->rel = person->amb = 5;
             f.staff.candidates.push_back(person);
-            ++f.staff.numCandidates;
         }
     }
 };
@@ -62,7 +61,6 @@ TEST_F(HiringTest, AnApplicantAlreadyOnTheStaffIsNotHiredAgain) {
     f.staff.hireEmployee(1);
     const auto ann = f.staff.employees[1];
     f.staff.candidates.push_back(ann);  // the day's draw may offer her again
-    ++f.staff.numCandidates;
     const double funds = f.game.finances().getFunds();
     f.staff.hireEmployee(1);
     EXPECT_TRUE(f.logged("Ann is already a member of the team."));
@@ -233,7 +231,6 @@ TEST_F(HiringTest, APersonWhoLeftComesBackWithHisRecord) {
     ann->paid = 100;
     f.staff.fireEmployee(1);
     f.staff.candidates.push_back(ann);
-    ++f.staff.numCandidates;
     const double funds = f.game.finances().getFunds();
     f.staff.hireEmployee(1);
     EXPECT_EQ(f.staff.employees[1], ann);

@@ -93,7 +93,6 @@ TEST_F(StaffDisplayTest, ApplicantsWhoWouldFillAVacancyHaveARedExperienceCell) {
         person->rel = 7;
         person->amb = 8;
         f.staff.candidates.push_back(person);
-        ++f.staff.numCandidates;
     }
     f.staff.updateCandidateList();
     f.game.refreshViews();

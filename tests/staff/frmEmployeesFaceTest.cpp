@@ -22,7 +22,6 @@ struct frmEmployeesFaceTest : ::testing::Test {
             auto person = std::make_shared<employee>(g.game);
             person->init("Face", 1, 5, 5, 1);
             staff.employees.push_back(person);
-            staff.numEmps = 1;
         }
         employee& person = *staff.employees[1];
         person.myPicSkin = skin;

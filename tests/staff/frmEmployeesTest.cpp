@@ -58,7 +58,7 @@ struct frmEmployeesTest : ::testing::Test {
         auto person = std::make_shared<employee>(g.game);
         person->init(name, exp, 5, 5, 0);
         staff.employees.push_back(person);
-        person->setMyNum(++staff.numEmps);
+        person->setMyNum(staff.numEmps);
         person->setMyJob(job, false);
         if (job >= 1) staff.positions[static_cast<std::size_t>(job)].setMyEmployee(person->num);
         return person;

@@ -57,7 +57,7 @@ class RecordingPromoView : public PromoView {
 public:
     void setPointsLabel(int medium, const std::string& text) override { pointsLabel[medium] = text; }
     void setPriceLabel(int medium, const std::string& text) override { priceLabel[medium] = text; }
-    void updateGrid(const std::vector<std::string>& rows, bool fixHeader) override {
+    void updateGrid(const std::vector<PromoGridRow>& rows, bool fixHeader) override {
         grid = rows;
         headerFixed = fixHeader;
     }
@@ -65,7 +65,7 @@ public:
     void setDailyPayments(const std::string& text) override { payments = text; }
 
     std::map<int, std::string> pointsLabel, priceLabel;
-    std::vector<std::string> grid;
+    std::vector<PromoGridRow> grid;
     bool headerFixed = false;
     std::string level, payments;
 };
@@ -119,11 +119,9 @@ struct BoxOfficeFixture : GameFixture {
     }
     void offer(std::shared_ptr<Movie> movie) {
         movies.buyMovies.push_back(std::move(movie));
-        ++movies.buyCount;
     }
     void own(std::shared_ptr<Movie> movie) {
         movies.myMovies.push_back(std::move(movie));
-        ++movies.myCount;
     }
     void fillPositions() {
         for (int16_t p = 1; p <= 7; ++p) game.staff().setPositionHolder(p, p);

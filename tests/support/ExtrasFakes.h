@@ -55,7 +55,7 @@ public:
 
     void setAutoRepairChecked(bool on) override { autoRepairChecked = on; }
     void setPriceChoices(const std::vector<std::string>& choices) override { priceChoices = choices; }
-    void showBuyGrid(const std::vector<std::string>& rows) override { buyGrid = rows; }
+    void showBuyGrid(const std::vector<ArcadeBuyRow>& rows) override { buyGrid = rows; }
     void showMyArcadeTab() override { ++myArcadeTabs; }
     void makeCabinet(int index) override {
         cabinets[index] = Cabinet{};
@@ -90,7 +90,8 @@ public:
     void showExample(const std::string& path) override { example = path; }
 
     bool autoRepairChecked = false;
-    std::vector<std::string> priceChoices, buyGrid, pictureLoads;
+    std::vector<std::string> priceChoices, pictureLoads;
+    std::vector<ArcadeBuyRow> buyGrid;
     int myArcadeTabs = 0;
     int cabinetsMade = 0;
     std::map<int, Cabinet> cabinets;

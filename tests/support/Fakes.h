@@ -149,8 +149,8 @@ public:
     void runTimer(int interval) override { timerInterval = interval; }
     void stopTimer() override { timerInterval = 0; }
     void layoutSummary(bool expanded) override { summaryExpanded = expanded; }
-    void showMode(int mode) override { shownModes.push_back(mode); }
-    void setUpModeWindow(int mode, uint32_t colour) override { modeColour[mode] = colour; }
+    void showMode(Mode mode) override { shownModes.push_back(modeNumber(mode)); }
+    void setUpModeWindow(Mode mode, uint32_t colour) override { modeColour[modeNumber(mode)] = colour; }
 
     MoneyLabels money;
     int moneyUpdates = 0;

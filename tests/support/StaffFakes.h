@@ -107,7 +107,7 @@ struct StaffFixture : FolderGameFixture {
         person->job = job;
         person->myPicSkin = person->myPicGlasses = person->myPicHair = 1;
         staff.employees.push_back(person);
-        person->num = ++staff.numEmps;
+        person->num = staff.numEmps;
         if (job >= 1 && job <= 7) staff.positions[job].setMyEmployee(person->num);
         return person;
     }

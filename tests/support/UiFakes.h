@@ -41,10 +41,10 @@ public:
 // The settings window's four boxes, set by the test.
 class FakeSettingsBoxes : public SettingsWindowView {
 public:
-    int16_t chkSound() const override { return sound; }
-    int16_t chkClick() const override { return click; }
-    int16_t chkMusic() const override { return music; }
-    int16_t chkTutor() const override { return tutor; }
+    int16_t chkSoundValue() const override { return sound; }
+    int16_t chkClickValue() const override { return click; }
+    int16_t chkMusicValue() const override { return music; }
+    int16_t chkTutorValue() const override { return tutor; }
     int16_t sound = 1, click = 1, music = 1, tutor = 1;
 };
 

@@ -9,12 +9,12 @@ namespace {
 using ui::ModeWindow;
 
 struct ModeWindowTest : ::testing::Test {
-    std::vector<int16_t> switched;
+    std::vector<Mode> switched;
     int aligned = 0;
 
-    std::unique_ptr<ModeWindow> make(int16_t mode, bool headerSwitches) {
+    std::unique_ptr<ModeWindow> make(Mode mode, bool headerSwitches) {
         auto window = std::make_unique<ModeWindow>(mode, "Test", headerSwitches);
-        window->setSwitchMode([this](int16_t m) { switched.push_back(m); });
+        window->setSwitchMode([this](Mode m) { switched.push_back(m); });
         window->setAlignForm([this] { ++aligned; });
         window->setGlued(true);
         window->move(100, 100);
@@ -24,24 +24,24 @@ struct ModeWindowTest : ::testing::Test {
 };
 
 TEST_F(ModeWindowTest, LeftPressUnDocksEvenWithoutAMove) {
-    auto window = make(2, true);
+    auto window = make(Mode::Movies, true);
     press(window->header());
     EXPECT_FALSE(window->getGlued());
     release(window->header());
     EXPECT_FALSE(window->getGlued());
-    EXPECT_EQ(switched, std::vector<int16_t>{2}) << "a click switches to the window's mode";
+    EXPECT_EQ(switched, std::vector<Mode>{Mode::Movies}) << "a click switches to the window's mode";
 }
 
 TEST_F(ModeWindowTest, DoubleClickDocksAgain) {
-    auto window = make(3, true);
+    auto window = make(Mode::Arcade, true);
     doubleClick(window->header());
     EXPECT_TRUE(window->getGlued());
     EXPECT_EQ(aligned, 1);
-    EXPECT_EQ(switched, std::vector<int16_t>{3}) << "one click in a double-click";
+    EXPECT_EQ(switched, std::vector<Mode>{Mode::Arcade}) << "one click in a double-click";
 }
 
 TEST_F(ModeWindowTest, RightPressHidesAndKeepsTheGlue) {
-    auto window = make(4, true);
+    auto window = make(Mode::Concessions, true);
     press(window->header(), Qt::RightButton);
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(window->getGlued());
@@ -50,14 +50,14 @@ TEST_F(ModeWindowTest, RightPressHidesAndKeepsTheGlue) {
 }
 
 TEST_F(ModeWindowTest, PromotionsAndLoansHeadersDoNotSwitch) {
-    auto window = make(5, false);
+    auto window = make(Mode::Loans, false);
     click(window->header());
     EXPECT_TRUE(switched.empty());
     EXPECT_FALSE(window->getGlued());
 }
 
 TEST_F(ModeWindowTest, DraggingTheHeaderMovesTheWindow) {
-    auto window = make(1, true);
+    auto window = make(Mode::Employees, true);
     press(window->header(), Qt::LeftButton, {10, 5});
     moveTo(window->header(), {30, 12});
     EXPECT_EQ(window->pos(), QPoint(120, 107));
@@ -67,7 +67,7 @@ TEST_F(ModeWindowTest, DraggingTheHeaderMovesTheWindow) {
 }
 
 TEST_F(ModeWindowTest, HeaderFollowsTheWindowWidth) {
-    auto window = make(1, true);
+    auto window = make(Mode::Employees, true);
     window->resize(600, 200);
     EXPECT_EQ(window->header()->width(), 600 - 10);
 }
