@@ -53,8 +53,7 @@ TEST(GameWindowsTest, PlaysTheWholeWindowedGameThroughNamedControls) {
 
 TEST(GameWindowsTest, TheGoalMenuShowsTheStartWindowAsTheGoalChooser) {
     WindowedGame g;
-    g.start();
-    click(g.control(g.windows.loader(), "lbcStart"));
+    g.play();
     // The chooser waits in its own loop until the player closes it with "X".
     bool shown = false;
     QTimer::singleShot(0, [&] {
@@ -70,8 +69,7 @@ TEST(GameWindowsTest, TheGoalMenuShowsTheStartWindowAsTheGoalChooser) {
 // In play, a rule has just booked money; no view has been refreshed since.
 struct BookedInPlay : ::testing::Test {
     BookedInPlay() {
-        g.start();
-        click(g.control(g.windows.loader(), "lbcStart"));
+        g.play();
         g.game.finances().earn(1234.5, "movie");
     }
     QString shownFunds() { return QString::fromStdString(numbers::formatMoney(g.game.finances().getFunds())); }

@@ -169,8 +169,7 @@ struct PlayedOnScreen : WindowedGame {
     QRect area;
 
     PlayedOnScreen() {
-        start();
-        click(control(windows.loader(), "lbcStart"));
+        play();
         windows.refresh();
         area = main.screen()->availableGeometry();
         EXPECT_EQ(area.size(), QSize(1280, 1024));

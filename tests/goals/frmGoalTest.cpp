@@ -17,8 +17,7 @@ struct frmGoalTest : ::testing::Test {
 
     frmGoalTest() {
         g.showWinAndLose = true;
-        g.start();
-        click(g.control(g.windows.loader(), "lbcStart"));
+        g.play();
     }
     void nextDayByClick() { click(g.control(g.windows.main(), ui::controlName("lblDay", 2))); }
 };

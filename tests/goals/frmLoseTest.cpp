@@ -17,8 +17,7 @@ struct frmLoseTest : ::testing::Test {
 
     frmLoseTest() {
         g.showWinAndLose = true;
-        g.start();
-        click(g.control(g.windows.loader(), "lbcStart"));
+        g.play();
     }
     void nextDayByClick() { click(g.control(g.windows.main(), ui::controlName("lblDay", 5))); }
 

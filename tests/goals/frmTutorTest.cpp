@@ -21,10 +21,7 @@ struct frmTutorTest : ::testing::Test {
     WindowedGame g;
     frmTutor& tutor = g.windows.tutor();
 
-    void play() {
-        g.start();
-        click(g.control(g.windows.loader(), "lbcStart"));
-    }
+    void play() { g.play(); }
     QString talk() { return g.control<QLabel>(tutor, "lblTalk")->text(); }
     void next() { click(g.control(tutor, "lbcNext")); }
     void previous() { click(g.control(tutor, "lbcPrev")); }

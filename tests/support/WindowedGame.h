@@ -55,11 +55,15 @@ struct WindowedGame : UiGameFixture {
         game.startup().Main(tuningFolder.write("pinned.mth", shipped + "\n" + pinnedTuning).string());
     }
 
-    // Start-up, "Play !", then the button of a mode: the game as a player has
-    // it, with that mode's window shown.
-    void playInMode(int mode, const std::string& pinnedTuning = "") {
+    // Start-up, then "Play !": the game as a player has it, no view refreshed yet.
+    void play(const std::string& pinnedTuning = "") {
         start(pinnedTuning);
         click(control(windows.loader(), "lbcStart"));
+    }
+
+    // The same, then the button of a mode: that mode's window shown.
+    void playInMode(int mode, const std::string& pinnedTuning = "") {
+        play(pinnedTuning);
         click(control(windows.main(), ui::controlName("lbcMode", mode)));
         windows.refresh();
     }
