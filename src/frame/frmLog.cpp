@@ -1,6 +1,7 @@
 #include "frame/frmLog.h"
 
 #include <QEvent>
+#include <QScrollBar>
 
 #include "app/Game.h"
 #include "frame/FrameViews.h"
@@ -12,10 +13,18 @@ namespace kestrava {
 
 namespace {
 
+// The caret at the end shows the newest lines; moving it there also scrolls
+// sideways to the end of a long last line, so the view goes back to the
+// lines' first characters.
+void caretAtTheEnd(QPlainTextEdit* box) {
+    box->moveCursor(QTextCursor::End);
+    box->horizontalScrollBar()->setValue(0);
+}
+
 void appendAtEnd(QPlainTextEdit* box, const QString& text) {
     box->moveCursor(QTextCursor::End);
     box->insertPlainText(text);
-    box->moveCursor(QTextCursor::End);
+    caretAtTheEnd(box);
 }
 
 }  // namespace
@@ -41,7 +50,7 @@ void frmLog::appendLog(const std::string& text) { appendAtEnd(txtBigLog, ui::fro
 bool frmLog::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate) {
         txtBigLog->setPlainText(ui::fromCrLf(game_.log().text()));
-        txtBigLog->moveCursor(QTextCursor::End);
+        caretAtTheEnd(txtBigLog);
     }
     return QWidget::event(event);
 }
