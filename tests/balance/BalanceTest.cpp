@@ -1,6 +1,8 @@
 // The balance check: whole games on the shipped tuning, goals and content,
 // played by scripted players over several seeds. A retune or a new goal in
-// goals.cfg is checked by running these.
+// goals.cfg is checked by running these. Every check runs on the suite's
+// three seeds and, separately, on six further ones, so that a tuning that
+// only fits the first three shows.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,7 +20,17 @@
 namespace kestrava::test::balance {
 namespace {
 
-const std::vector<uint32_t> kSeeds = {11, 2024, 90210};
+struct SeedSet {
+    std::string name;
+    std::vector<uint32_t> seeds;
+};
+
+void PrintTo(const SeedSet& set, std::ostream* out) { *out << set.name; }
+
+const SeedSet kSuiteSeeds{"SuiteSeeds", {11, 2024, 90210}};
+const SeedSet kFurtherSeeds{"FurtherSeeds", {3, 77, 555, 1234, 31337, 424242}};
+const std::vector<SeedSet> kSeedSets = {kSuiteSeeds, kFurtherSeeds};
+
 constexpr int kMonth = kDaysPerMonth;
 constexpr int kYear = kDaysPerYear;
 
@@ -32,6 +44,7 @@ std::unique_ptr<Player> sensible(Game& g, const std::string& goalType) {
 std::unique_ptr<Player> strong(Game& g, const std::string& goalType) {
     return std::make_unique<StrongPlayer>(g, focusFor(goalType));
 }
+std::unique_ptr<Player> sprinter(Game& g, const std::string&) { return std::make_unique<SprinterPlayer>(g); }
 std::unique_ptr<Player> idle(Game& g, const std::string&) { return std::make_unique<IdlePlayer>(g); }
 std::unique_ptr<Player> careless(Game& g, const std::string&) { return std::make_unique<CarelessPlayer>(g); }
 
@@ -64,25 +77,28 @@ Outcome playFree(const PlayerFactory& makePlayer, uint32_t seed, int days) {
 
 // One game per seed, each on its own thread: games share nothing.
 template <class Play>
-auto eachSeed(Play play) {
+auto eachSeed(const std::vector<uint32_t>& seeds, Play play) {
     std::vector<std::future<decltype(play(uint32_t{}))>> games;
-    for (uint32_t seed : kSeeds) games.push_back(std::async(std::launch::async, play, seed));
+    for (uint32_t seed : seeds) games.push_back(std::async(std::launch::async, play, seed));
     std::vector<decltype(play(uint32_t{}))> results;
     for (auto& game : games) results.push_back(game.get());
     return results;
 }
 
-// "day 123" or "-" per seed, for the failure messages and the report.
+// The day, or "-" when it never came, of every seed, for the messages and
+// the report.
 std::string days(const std::vector<int>& list) {
     std::ostringstream out;
-    for (int d : list) out << (d < 0 ? std::string("-") : std::to_string(d)) << ' ';
+    for (std::size_t i = 0; i < list.size(); ++i)
+        out << (i > 0 ? " " : "") << (list[i] < 0 ? std::string("-") : std::to_string(list[i]));
     return out.str();
 }
 
 constexpr int kNever = INT32_MAX;
 
-// The middle of the seeds, a game where it never happened counting as later
-// than any day (kNever when that is the middle).
+// The middle of the seeds (the later of the two middle ones for an even
+// count), a game where it never happened counting as later than any day
+// (kNever when that is the middle).
 int middleDay(std::vector<int> list) {
     for (int& d : list)
         if (d < 0) d = kNever;
@@ -102,13 +118,29 @@ std::vector<int> wonDays(const std::vector<GoalRun>& runs) {
     return won;
 }
 
+std::vector<std::string> shippedGoals() {
+    std::vector<std::string> names = shippedGoalNames();
+    names.erase(names.begin());  // Free Play has nothing to win
+    return names;
+}
+
+std::string testName(const std::string& text) {
+    std::string name;
+    for (char c : text)
+        if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+    return name;
+}
+
 // ---- Free Play ----
 
-TEST(BalanceTest, SensibleFreePlayGrowsForSeveralYearsWithoutRunningAway) {
-    const auto outcomes = eachSeed([](uint32_t seed) { return playFree(sensible, seed, 3 * kYear); });
+class FreePlayBalanceTest : public ::testing::TestWithParam<SeedSet> {};
+
+TEST_P(FreePlayBalanceTest, SensibleFreePlayGrowsForSeveralYearsWithoutRunningAway) {
+    const auto& seeds = GetParam().seeds;
+    const auto outcomes = eachSeed(seeds, [](uint32_t seed) { return playFree(sensible, seed, 3 * kYear); });
     for (std::size_t i = 0; i < outcomes.size(); ++i) {
         const Outcome& o = outcomes[i];
-        const uint32_t seed = kSeeds[i];
+        const uint32_t seed = seeds[i];
         SCOPED_TRACE("seed " + std::to_string(seed));
         ASSERT_FALSE(o.lost()) << "lost on day " << o.lostDay;
         const double start = o.startFunds;
@@ -123,23 +155,25 @@ TEST(BalanceTest, SensibleFreePlayGrowsForSeveralYearsWithoutRunningAway) {
 
 // A strong player makes a good living, but a year of it does not make the
 // money goals trivial.
-TEST(BalanceTest, StrongFreePlayEndsItsFirstYearAtMostFiveTimesItsStart) {
-    const auto outcomes = eachSeed([](uint32_t seed) { return playFree(strong, seed, kYear); });
+TEST_P(FreePlayBalanceTest, StrongFreePlayEndsItsFirstYearAtMostFiveTimesItsStart) {
+    const auto& seeds = GetParam().seeds;
+    const auto outcomes = eachSeed(seeds, [](uint32_t seed) { return playFree(strong, seed, kYear); });
     for (std::size_t i = 0; i < outcomes.size(); ++i) {
         const Outcome& o = outcomes[i];
-        SCOPED_TRACE("seed " + std::to_string(kSeeds[i]));
+        SCOPED_TRACE("seed " + std::to_string(seeds[i]));
         ASSERT_FALSE(o.lost()) << "lost on day " << o.lostDay;
-        std::cout << "strong free play, seed " << kSeeds[i] << ": " << o.startFunds << " -> " << o.yearEndFunds(0)
+        std::cout << "strong free play, seed " << seeds[i] << ": " << o.startFunds << " -> " << o.yearEndFunds(0)
                   << "\n";
         EXPECT_LE(o.yearEndFunds(0), 5 * o.startFunds);
     }
 }
 
-TEST(BalanceTest, IdleTheaterLosesMoneyEveryMonthAndGoesUnderInItsFirstYear) {
-    const auto outcomes = eachSeed([](uint32_t seed) { return playFree(idle, seed, kYear); });
+TEST_P(FreePlayBalanceTest, IdleTheaterLosesMoneyEveryMonthAndGoesUnderInItsFirstYear) {
+    const auto& seeds = GetParam().seeds;
+    const auto outcomes = eachSeed(seeds, [](uint32_t seed) { return playFree(idle, seed, kYear); });
     for (std::size_t i = 0; i < outcomes.size(); ++i) {
         const Outcome& o = outcomes[i];
-        SCOPED_TRACE("seed " + std::to_string(kSeeds[i]));
+        SCOPED_TRACE("seed " + std::to_string(seeds[i]));
         const int end = o.brokeDay >= 0 && (!o.lost() || o.brokeDay < o.lostDay) ? o.brokeDay : o.lostDay;
         ASSERT_GE(end, 0) << "neither broke nor lost in a year";
         EXPECT_LT(end, kYear);
@@ -151,51 +185,81 @@ TEST(BalanceTest, IdleTheaterLosesMoneyEveryMonthAndGoesUnderInItsFirstYear) {
     }
 }
 
-TEST(BalanceTest, CarelessTheaterEndsItsSecondYearPoorerOrLost) {
-    const auto outcomes = eachSeed([](uint32_t seed) { return playFree(careless, seed, 2 * kYear); });
+TEST_P(FreePlayBalanceTest, CarelessTheaterEndsItsSecondYearPoorerOrLost) {
+    const auto& seeds = GetParam().seeds;
+    const auto outcomes = eachSeed(seeds, [](uint32_t seed) { return playFree(careless, seed, 2 * kYear); });
     for (std::size_t i = 0; i < outcomes.size(); ++i) {
         const Outcome& o = outcomes[i];
-        SCOPED_TRACE("seed " + std::to_string(kSeeds[i]));
+        SCOPED_TRACE("seed " + std::to_string(seeds[i]));
         if (o.lost()) continue;
         EXPECT_LT(o.yearEndFunds(1), o.startFunds);
     }
 }
 
+INSTANTIATE_TEST_SUITE_P(Seeds, FreePlayBalanceTest, ::testing::ValuesIn(kSeedSets),
+                         [](const auto& info) { return info.param.name; });
+
 // ---- every shipped goal ----
 
-class GoalBalanceTest : public ::testing::TestWithParam<std::string> {};
+struct GoalOnSeeds {
+    std::string goal;
+    SeedSet seedSet;
+};
 
-// The strong player sets the pace: a goal takes skill and time, so even it
-// needs more than a third of the time allowed, and it makes it well before
-// the end.
-TEST_P(GoalBalanceTest, StrongPlayerWinsAfterAThirdAndBeforeThreeQuartersOfItsTime) {
-    const auto runs = eachSeed([&](uint32_t seed) { return playGoal(GetParam(), strong, seed); });
-    const std::vector<int> won = wonDays(runs);
+void PrintTo(const GoalOnSeeds& c, std::ostream* out) { *out << c.goal << " on the " << c.seedSet.name; }
+
+std::vector<GoalOnSeeds> onEverySeedSet(const std::vector<std::string>& goals) {
+    std::vector<GoalOnSeeds> cases;
+    for (const std::string& goalName : goals)
+        for (const SeedSet& set : kSeedSets) cases.push_back({goalName, set});
+    return cases;
+}
+
+std::string goalOnSeedsName(const ::testing::TestParamInfo<GoalOnSeeds>& info) {
+    return testName(info.param.goal) + "_" + info.param.seedSet.name;
+}
+
+class GoalBalanceTest : public ::testing::TestWithParam<GoalOnSeeds> {
+protected:
+    std::vector<GoalRun> play(const PlayerFactory& makePlayer) {
+        const std::string goalName = GetParam().goal;
+        return eachSeed(GetParam().seedSet.seeds,
+                        [&](uint32_t seed) { return playGoal(goalName, makePlayer, seed); });
+    }
+};
+
+// The strong player sets the pace: a goal takes skill and time, so even it,
+// with every one-day trick, needs more than a third of the time allowed.
+TEST_P(GoalBalanceTest, StrongPlayerNeverWinsInTheFirstThirdOfItsTime) {
+    const auto runs = play(strong);
     const int allowed = runs.front().daysAllowed;
-    std::cout << GetParam() << ": strong won on days " << days(won) << "of " << allowed << "\n";
-    for (int d : won) {
+    std::cout << GetParam().goal << ": strong won on days " << days(wonDays(runs)) << " of " << allowed << "\n";
+    for (int d : wonDays(runs)) {
         if (d >= 0) {
             EXPECT_GE(d, allowed / 3) << "won in the first third of its time";
         }
     }
-    const int middle = middleDay(won);
-    EXPECT_GE(middle, allowed / 3);
-    EXPECT_LT(middle, 3 * allowed / 4) << "won too late or not at all (median of the seeds)";
+}
+
+// And it makes it well before the end (the median of the seeds).
+TEST_P(GoalBalanceTest, StrongPlayerWinsBeforeThreeQuartersOfItsTime) {
+    const auto runs = play(strong);
+    const int allowed = runs.front().daysAllowed;
+    std::cout << GetParam().goal << ": strong won on days " << days(wonDays(runs)) << " of " << allowed << "\n";
+    EXPECT_LT(middleDay(wonDays(runs)), 3 * allowed / 4) << "won too late or not at all (median of the seeds)";
 }
 
 TEST_P(GoalBalanceTest, SensiblePlayerNeverWinsTooSoonNorSinksUnderTheStartingConditions) {
-    const auto runs = eachSeed([&](uint32_t seed) { return playGoal(GetParam(), sensible, seed); });
+    const auto runs = play(sensible);
     std::vector<int> lost;
     for (const GoalRun& r : runs) lost.push_back(r.outcome.lostDay);
     const GoalRun& run = runs.front();
-    std::cout << GetParam() << ": sensible won on days " << days(wonDays(runs)) << "lost on days " << days(lost)
-              << "of " << run.daysAllowed << "\n";
-    // Goals of money, the building, debt and credit take a third of their time.
-    const bool patient = run.type != "rating";
-    const int earliest = patient ? run.daysAllowed / 3 : kMonth;
+    std::cout << GetParam().goal << ": sensible won on days " << days(wonDays(runs)) << ", lost on days "
+              << days(lost) << " of " << run.daysAllowed << "\n";
+    // Every goal takes a third of its time.
     for (int d : wonDays(runs)) {
         if (d >= 0) {
-            EXPECT_GE(d, earliest) << "won too soon";
+            EXPECT_GE(d, run.daysAllowed / 3) << "won too soon";
         }
     }
     if (run.startConditions) {
@@ -208,16 +272,43 @@ TEST_P(GoalBalanceTest, SensiblePlayerNeverWinsTooSoonNorSinksUnderTheStartingCo
 }
 
 TEST_P(GoalBalanceTest, IdlePlayerNeverWins) {
-    const auto runs = eachSeed([&](uint32_t seed) { return playGoal(GetParam(), idle, seed); });
+    const auto runs = play(idle);
     for (std::size_t i = 0; i < runs.size(); ++i)
-        EXPECT_FALSE(runs[i].outcome.won()) << "seed " << kSeeds[i] << " won on day " << runs[i].outcome.wonDay;
+        EXPECT_FALSE(runs[i].outcome.won())
+            << "seed " << GetParam().seedSet.seeds[i] << " won on day " << runs[i].outcome.wonDay;
 }
 
 TEST_P(GoalBalanceTest, CarelessPlayerNeverWins) {
-    const auto runs = eachSeed([&](uint32_t seed) { return playGoal(GetParam(), careless, seed); });
+    const auto runs = play(careless);
     for (std::size_t i = 0; i < runs.size(); ++i)
-        EXPECT_FALSE(runs[i].outcome.won()) << "seed " << kSeeds[i] << " won on day " << runs[i].outcome.wonDay;
+        EXPECT_FALSE(runs[i].outcome.won())
+            << "seed " << GetParam().seedSet.seeds[i] << " won on day " << runs[i].outcome.wonDay;
 }
+
+INSTANTIATE_TEST_SUITE_P(ShippedGoals, GoalBalanceTest, ::testing::ValuesIn(onEverySeedSet(shippedGoals())),
+                         goalOnSeedsName);
+
+// A rating is recomputed every day from that day's state, so money borrowed
+// on the first day and one-day bursts are the quickest way to one; the
+// rating a goal asks for is one a theater has to build first.
+class RatingGoalBalanceTest : public GoalBalanceTest {};
+
+TEST_P(RatingGoalBalanceTest, SprinterNeverWinsInTheFirstThirdOfItsTime) {
+    const auto runs = play(sprinter);
+    const int allowed = runs.front().daysAllowed;
+    std::vector<int> best;
+    for (const GoalRun& r : runs) best.push_back(r.outcome.bestRatingBefore(allowed / 3));
+    std::cout << GetParam().goal << ": sprinter won on days " << days(wonDays(runs)) << " of " << allowed
+              << ", best rating in the first third " << days(best) << "\n";
+    for (int d : wonDays(runs)) {
+        if (d >= 0) {
+            EXPECT_GE(d, allowed / 3) << "won in the first third of its time";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedGoals, RatingGoalBalanceTest,
+                         ::testing::ValuesIn(onEverySeedSet(shippedGoalNames("rating"))), goalOnSeedsName);
 
 // The text has the number as a word of its own, not as part of another.
 bool mentionsNumber(const std::string& text, const std::string& number) {
@@ -228,8 +319,10 @@ bool mentionsNumber(const std::string& text, const std::string& number) {
     return false;
 }
 
+class GoalTextTest : public ::testing::TestWithParam<std::string> {};
+
 // A retune moves the numbers: the text the player reads must move with them.
-TEST_P(GoalBalanceTest, TextNamesTheGoalsOwnNumbers) {
+TEST_P(GoalTextTest, TextNamesTheGoalsOwnNumbers) {
     Theater theater(1);
     theater.open(GetParam());
     const goal& g = theater.playing();
@@ -251,35 +344,27 @@ TEST_P(GoalBalanceTest, TextNamesTheGoalsOwnNumbers) {
     }
 }
 
-std::vector<std::string> shippedGoals() {
-    std::vector<std::string> names = shippedGoalNames();
-    names.erase(names.begin());  // Free Play has nothing to win
-    return names;
-}
-
-std::string testName(const ::testing::TestParamInfo<std::string>& info) {
-    std::string name;
-    for (char c : info.param)
-        if (std::isalnum(static_cast<unsigned char>(c))) name += c;
-    return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(ShippedGoals, GoalBalanceTest, ::testing::ValuesIn(shippedGoals()), testName);
+INSTANTIATE_TEST_SUITE_P(ShippedGoals, GoalTextTest, ::testing::ValuesIn(shippedGoals()),
+                         [](const auto& info) { return testName(info.param); });
 
 // Weaker than the pace the goals are set for, a careful newcomer still wins
 // at least half of them in time (the median of the seeds). Every game on a
 // thread of its own: games share nothing.
-TEST(BalanceTest, SensiblePlayerWinsAtLeastHalfTheGoals) {
+class SeedSetBalanceTest : public ::testing::TestWithParam<SeedSet> {};
+
+TEST_P(SeedSetBalanceTest, SensiblePlayerWinsAtLeastHalfTheGoals) {
     const std::vector<std::string> goals = shippedGoals();
+    const auto& seeds = GetParam().seeds;
     std::vector<std::future<GoalRun>> games;
     for (const std::string& goalName : goals)
-        for (uint32_t seed : kSeeds)
-            games.push_back(std::async(std::launch::async, [goalName, seed] { return playGoal(goalName, sensible, seed); }));
+        for (uint32_t seed : seeds)
+            games.push_back(
+                std::async(std::launch::async, [goalName, seed] { return playGoal(goalName, sensible, seed); }));
     std::size_t won = 0;
     auto game = games.begin();
     for (const std::string& goalName : goals) {
         std::vector<GoalRun> runs;
-        for (std::size_t i = 0; i < kSeeds.size(); ++i) runs.push_back((game++)->get());
+        for (std::size_t i = 0; i < seeds.size(); ++i) runs.push_back((game++)->get());
         const bool wonInTime = middleDay(wonDays(runs)) != kNever;
         std::cout << goalName << ": sensible won on days " << days(wonDays(runs)) << "\n";
         if (wonInTime) ++won;
@@ -287,39 +372,70 @@ TEST(BalanceTest, SensiblePlayerWinsAtLeastHalfTheGoals) {
     EXPECT_GE(2 * won, goals.size()) << "won " << won << " of " << goals.size() << " goals";
 }
 
+INSTANTIATE_TEST_SUITE_P(Seeds, SeedSetBalanceTest, ::testing::ValuesIn(kSeedSets),
+                         [](const auto& info) { return info.param.name; });
+
 // ---- the table for the notes: run with --gtest_also_run_disabled_tests ----
 
-TEST(BalanceReport, DISABLED_MedianDayWonOrLostPerGoalAndPlayer) {
-    const std::vector<std::pair<std::string, PlayerFactory>> players = {
-        {"strong", strong}, {"sensible", sensible}, {"idle", idle}, {"careless", careless}};
-    std::cout << "| goal | player | won | lost | broke | won per seed | lost per seed |\n"
-              << "|---|---|---|---|---|---|---|\n";
-    std::ostringstream freePlay;
-    for (const std::string& goalName : shippedGoalNames()) {
-        for (const auto& [who, make] : players) {
-            std::vector<int> won, lost, broke;
-            const auto runs = eachSeed([&](uint32_t seed) {
-                return goalName == "Free Play" ? GoalRun{playFree(make, seed, 3 * kYear), "", 0, false}
-                                               : playGoal(goalName, make, seed);
-            });
-            for (const GoalRun& run : runs) {
-                won.push_back(run.outcome.wonDay);
-                lost.push_back(run.outcome.lostDay);
-                broke.push_back(run.outcome.brokeDay);
-            }
-            std::cout << "| " << goalName << " | " << who << " | " << median(won) << " | " << median(lost) << " | "
-                      << median(broke) << " | " << days(won) << "| " << days(lost) << "|\n";
-            if (goalName != "Free Play") continue;
-            freePlay << "| " << who << " |";
-            for (const GoalRun& run : runs) {
-                const Outcome& o = run.outcome;
-                if (o.lost() && o.lostDay <= kYear) freePlay << " lost";
-                else freePlay << ' ' << std::round(o.yearEndFunds(0) / o.startFunds * 100) / 100;
-            }
-            freePlay << " |\n";
-        }
+struct NamedPlayer {
+    std::string name;
+    PlayerFactory make;
+};
+
+// The suite's seeds and the further ones, as "a b c / d e f g h i".
+std::string bySeedSet(const std::vector<int>& all, std::string (*show)(const std::vector<int>&)) {
+    const auto suite = static_cast<std::ptrdiff_t>(kSuiteSeeds.seeds.size());
+    return show(std::vector<int>(all.begin(), all.begin() + suite)) + " / " +
+           show(std::vector<int>(all.begin() + suite, all.end()));
+}
+
+// One row: the median and the day of every seed, and for the sprinter its
+// best rating in the first third.
+void reportRow(const std::string& goalName, const NamedPlayer& player) {
+    std::vector<GoalRun> runs;
+    for (const SeedSet& set : kSeedSets) {
+        auto played = eachSeed(set.seeds, [&](uint32_t seed) { return playGoal(goalName, player.make, seed); });
+        runs.insert(runs.end(), played.begin(), played.end());
     }
-    std::cout << "\n| Free Play | funds at the end of year 1 / start, per seed |\n|---|---|\n" << freePlay.str();
+    std::vector<int> won, lost, best;
+    for (const GoalRun& run : runs) {
+        won.push_back(run.outcome.wonDay);
+        lost.push_back(run.outcome.lostDay);
+        best.push_back(run.outcome.bestRatingBefore(run.daysAllowed / 3));
+    }
+    std::cout << "| " << goalName << " | " << player.name << " | " << bySeedSet(won, median) << " | "
+              << bySeedSet(won, days) << " | " << bySeedSet(lost, days) << " | "
+              << (player.name == "sprinter" ? bySeedSet(best, days) : "") << " |\n";
+}
+
+TEST(BalanceReport, DISABLED_DayWonOrLostPerGoalAndPlayer) {
+    const std::vector<NamedPlayer> players = {
+        {"strong", strong}, {"sprinter", sprinter}, {"sensible", sensible}, {"idle", idle}, {"careless", careless}};
+    const std::vector<int> suite(kSuiteSeeds.seeds.begin(), kSuiteSeeds.seeds.end());
+    const std::vector<int> further(kFurtherSeeds.seeds.begin(), kFurtherSeeds.seeds.end());
+    std::cout << "Seeds: " << days(suite) << " / " << days(further) << "\n\n"
+              << "| goal | player | won, median | won per seed | lost per seed | best rating in the first third |\n"
+              << "|---|---|---|---|---|---|\n";
+    const std::vector<std::string> ratingGoals = shippedGoalNames("rating");
+    for (const std::string& goalName : shippedGoals()) {
+        const bool rating = std::find(ratingGoals.begin(), ratingGoals.end(), goalName) != ratingGoals.end();
+        for (const NamedPlayer& player : players)
+            if (player.name != "sprinter" || rating) reportRow(goalName, player);
+    }
+    std::cout << "\n| Free Play | funds at the end of year 1 / start, per seed |\n|---|---|\n";
+    for (const NamedPlayer& player : players) {
+        if (player.name == "sprinter") continue;
+        std::cout << "| " << player.name << " |";
+        for (const SeedSet& set : kSeedSets) {
+            const auto year = eachSeed(set.seeds, [&](uint32_t seed) { return playFree(player.make, seed, kYear); });
+            for (const Outcome& o : year) {
+                if (o.lost()) std::cout << " lost";
+                else std::cout << ' ' << std::round(o.yearEndFunds(0) / o.startFunds * 100) / 100;
+            }
+            std::cout << " /";
+        }
+        std::cout << " |\n";
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "balance/Theater.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace kestrava::test::balance {
@@ -9,6 +10,13 @@ double Outcome::yearEndFunds(int year) const {
     if (monthEndFunds.empty()) return startFunds;
     if (month > monthEndFunds.size()) return monthEndFunds.back();
     return monthEndFunds[month - 1];
+}
+
+int Outcome::bestRatingBefore(int day) const {
+    int best = 0;
+    for (const auto& [d, rating] : ratings)
+        if (d < day) best = std::max(best, rating);
+    return best;
 }
 
 Theater::Theater(uint32_t seed) {
@@ -47,6 +55,7 @@ void Theater::playDay(Player& player) {
     const int day = today();
     ++outcome_.daysPlayed;
     if (monthEnds) outcome_.monthEndFunds.push_back(game().finances().getFunds());
+    outcome_.ratings.emplace_back(day, game().rating().getRating());
     if (fixture_.dialogs.wins > winsBefore && !outcome_.won()) outcome_.wonDay = day;
     if (fixture_.dialogs.losses > 0 && !outcome_.lost()) outcome_.lostDay = day;
     if (outcome_.brokeDay < 0 && game().finances().getFunds() < game().tuning().fundsmin) outcome_.brokeDay = day;
@@ -66,12 +75,31 @@ Outcome Theater::playDays(Player& player, int days) {
     return outcome_;
 }
 
-std::vector<std::string> shippedGoalNames() {
+namespace {
+
+// Every goal of the shipped goals file with its type, "Free Play" first.
+std::vector<std::pair<std::string, std::string>> shippedGoals() {
     Theater reader(1);
     goalManager& goals = reader.game().goals();
     goals.loadGoals(std::filesystem::path(KESTRAVA_DATA_DIR) / "goals.cfg");
+    std::vector<std::pair<std::string, std::string>> list;
+    for (int16_t i = 0; i <= goals.getGoalCount(); ++i)
+        list.emplace_back(goals.getGoal(i).getName(), goals.getGoal(i).getType());
+    return list;
+}
+
+}  // namespace
+
+std::vector<std::string> shippedGoalNames() {
     std::vector<std::string> names;
-    for (int16_t i = 0; i <= goals.getGoalCount(); ++i) names.push_back(goals.getGoal(i).getName());
+    for (const auto& [name, type] : shippedGoals()) names.push_back(name);
+    return names;
+}
+
+std::vector<std::string> shippedGoalNames(const std::string& type) {
+    std::vector<std::string> names;
+    for (const auto& [name, goalType] : shippedGoals())
+        if (goalType == type) names.push_back(name);
     return names;
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/Fakes.h"
@@ -46,11 +47,15 @@ struct Outcome {
     double startFunds = 0;
     // Funds at the end of every month played, in order.
     std::vector<double> monthEndFunds;
+    // The rating after every day played, by the day it closed on.
+    std::vector<std::pair<int, int>> ratings;
 
     bool won() const { return wonDay >= 0; }
     bool lost() const { return lostDay >= 0; }
     // Funds at the end of year y (0-based); the last figure when the game stopped before.
     double yearEndFunds(int year) const;
+    // The highest rating of the days before this one; 0 without any.
+    int bestRatingBefore(int day) const;
 };
 
 class Theater {
@@ -98,5 +103,7 @@ private:
 
 // Every goal of the shipped goals file, "Free Play" first.
 std::vector<std::string> shippedGoalNames();
+// Those of one type.
+std::vector<std::string> shippedGoalNames(const std::string& type);
 
 }  // namespace kestrava::test::balance

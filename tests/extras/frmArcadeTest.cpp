@@ -28,13 +28,14 @@ using ui::controlName;
 
 constexpr QPoint kGrab{5, 5};  // where the player takes hold of a cabinet
 
-// The game started and played, with the Arcade window open and money to spend.
+// The game started and played, with the Arcade window open, money to spend
+// and three games on offer (three more every month).
 struct ArcadeWindow : WindowedGame {
     frmArcade& window = windows.arcade();
     arcadeManager& room = game.arcades();
 
     ArcadeWindow() {
-        playInMode(3);
+        playInMode(3, "arcadenewgamespermonth=3");
         game.finances().setFunds(1000000);
     }
     QLabel* label(const QString& name) { return control<QLabel>(window, name); }

@@ -267,6 +267,10 @@ TEST(ShippedTuningFile, ValuesFitTheRules) {
     }
     for (int position = 1; position <= 7; ++position) EXPECT_GE(m.empPosition[position], m.minwage);
     EXPECT_LT(m.fundsmin, m.initfunds);
+    // The positive rating weights share out the rating's 100 points.
+    EXPECT_EQ(m.ratingdemand + m.ratinggamepops + m.ratinggamenums + m.ratingconcessions + m.ratinganger +
+                  m.ratingpay + m.ratingambition + m.ratingpromo + m.ratingrnd + m.ratingcurrent,
+              100);
 }
 
 }  // namespace

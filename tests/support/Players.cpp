@@ -252,19 +252,24 @@ void payDebt(Game& g) {
     if (due <= funds(g) - 2 * reserve(g)) bank.payOff();
 }
 
-// Borrows the most the bank allows over the longest plan, and trades up to a
-// bigger loan once the score has grown the limit by half and the old loan
-// can be paid off from spare money.
+double loanLimit(Game& g) { return std::floor(g.loans().getCreditScore() * g.tuning().loanmlv); }
+
+// The most the bank allows, over the longest plan.
+void borrowTheLimit(Game& g) {
+    if (g.loans().getBalance() <= 0 && loanLimit(g) >= 1) borrow(g, loanLimit(g), g.tuning().loanpaymentsmax);
+}
+
+// Borrows the most the bank allows, and trades up to a bigger loan once the
+// score has grown the limit by half and the old loan can be paid off from
+// spare money.
 void buildCredit(Game& g) {
     loanManager& bank = g.loans();
-    const double limit = std::floor(bank.getCreditScore() * g.tuning().loanmlv);
     if (bank.getBalance() > 0) {
         const double due = bank.getBalance() + bank.interestRate * 0.01 * bank.loanAmount;
-        if (limit < 1.5 * bank.loanAmount || due > funds(g) - reserve(g)) return;
+        if (loanLimit(g) < 1.5 * bank.loanAmount || due > funds(g) - reserve(g)) return;
         bank.payOff();
-        if (bank.getBalance() > 0) return;
     }
-    if (limit >= 1) borrow(g, limit, g.tuning().loanpaymentsmax);
+    borrowTheLimit(g);
 }
 
 // What a goal of buying, paying off or borrowing asks for; the bank keeps a
@@ -401,6 +406,20 @@ Prices scaledPrices(Game& g, double factor) {
     return {cents(t.ticketsstandard * grown), cents(t.ticketsmatinee * grown), cents(t.ticketsseniors * grown)};
 }
 
+// What the demand formula reads of slot s besides the price.
+DemandInputs demandInputs(Game& g, int16_t s, int16_t promoLevel) {
+    MovieManager& movies = g.movies();
+    const showtime& slot = movies.showtimes[s];
+    DemandInputs in;
+    in.slot = s;
+    in.popularity = slot.getMoviePopularity();
+    in.promoLevel = promoLevel;
+    in.rating = g.rating().getRating();
+    for (int16_t o = 1; o <= 8; ++o)
+        if (o != s && movies.showtimes[o].getMyMovie() == slot.getMyMovie()) ++in.sameFilmSlots;
+    return in;
+}
+
 // A day's takings from tickets and the stand with the showtimes as they
 // stand, at these prices and this promotion level.
 double dayTakings(Game& g, const Prices& prices, int16_t promoLevel) {
@@ -412,13 +431,7 @@ double dayTakings(Game& g, const Prices& prices, int16_t promoLevel) {
     for (int16_t s = 1; s <= 8; ++s) {
         const showtime& slot = movies.showtimes[s];
         if (!movies.ownedMovie(slot.getMyMovie())) continue;
-        DemandInputs in;
-        in.slot = s;
-        in.popularity = slot.getMoviePopularity();
-        in.promoLevel = promoLevel;
-        in.rating = g.rating().getRating();
-        for (int16_t o = 1; o <= 8; ++o)
-            if (o != s && movies.showtimes[o].getMyMovie() == slot.getMyMovie()) ++in.sameFilmSlots;
+        DemandInputs in = demandInputs(g, s, promoLevel);
         // Seniors pay their own price while it is below the matinee price.
         const double own = slot.getMatinee() ? prices.matinee : prices.standard;
         const double paid = prices.matinee > prices.seniors ? (1 - seniorShare) * own + seniorShare * prices.seniors
@@ -529,6 +542,121 @@ void borrowForBetterFilms(Game& g) {
         borrow(g, 20000, 24);
 }
 
+// The level whose extra tickets best pay for its fees, while free money
+// covers a week of them. For a rating goal the highest level whose cost
+// beyond what it brings in free money covers for a month.
+void promoteAsTheMoneyAllows(Game& g, bool forTheRating) {
+    const math& t = g.tuning();
+    const Prices prices = currentPrices(g);
+    const double without = dayTakings(g, prices, 0);
+    const double affordable = freeMoney(g) + g.promos().getPromoCost() * 7;
+    PromoPlan best;
+    double bestValue = 0;
+    // Takings grow with the level in a straight line, so levels ten points
+    // apart are enough to weigh.
+    for (int16_t target = 10; target <= t.promomax; target = static_cast<int16_t>(target + 10)) {
+        const PromoPlan plan = cheapestPromotion(g, target);
+        if (plan.level != target || plan.cost * 7 > affordable) continue;
+        const double gain = dayTakings(g, prices, plan.level) - without - plan.cost;
+        if (forTheRating && -gain * kDaysPerMonth > freeMoney(g)) continue;
+        const double value = forTheRating ? plan.level : gain;
+        if (value > bestValue) {
+            bestValue = value;
+            best = plan;
+        }
+    }
+    runPromotion(g, best);
+}
+
+// ---- a rating goal played to win fast ----
+
+// A burst's ticket price, and its wages for a day.
+constexpr double kPennyTicket = 0.01;
+constexpr double kWageAboveMinimumForADay = 20;
+constexpr double kWageNobodyPays = 99999;
+
+// The value of the rating goal being played and not yet met; 0 without one.
+double ratingToReach(Game& g) {
+    goalManager& goals = g.goals();
+    const goal& playing = goals.getGoal(goals.getCurrentGoal());
+    return playing.getType() == "rating" && !playing.getAchieved() ? playing.getValue() : 0;
+}
+
+// The seven posts' anger as the rating adds it up: a vacant post counts as
+// ready to quit.
+int angerOfThePosts(Game& g) {
+    employeeManager& staff = g.staff();
+    int sum = 0;
+    for (int16_t p = 1; p <= 7; ++p) {
+        const int16_t e = staff.positionHolder(p);
+        sum += e >= 1 && e <= staff.numEmps ? staff.employees[e]->getMyAngerLevel() : g.tuning().empangryquit;
+    }
+    return sum;
+}
+
+// The post whose holder has the least of a measure; 0 when nobody holds one.
+template <class Measure>
+int16_t postWithTheLeast(Game& g, Measure measure) {
+    employeeManager& staff = g.staff();
+    int16_t post = 0;
+    int least = 0;
+    for (int16_t p = 1; p <= 7; ++p) {
+        const int16_t e = staff.positionHolder(p);
+        if (e < 1 || e > staff.numEmps) continue;
+        const int value = measure(*staff.employees[e]);
+        if (post == 0 || value < least) {
+            post = p;
+            least = value;
+        }
+    }
+    return post;
+}
+
+// A hire for the rating: as ambitious as any applicant, and calm (a new face
+// is; one who left angry comes back angry).
+double ambitiousAndCalm(Game&, const employee& person, int16_t) {
+    return 100.0 * person.getMyAmb() - person.getMyAngerLevel();
+}
+
+// The least ambitious holder makes way for an applicant two levels more
+// ambitious, one a day.
+void hireUpForAmbition(Game& g) {
+    employeeManager& staff = g.staff();
+    const int16_t post = postWithTheLeast(g, [](const employee& e) { return e.getMyAmb(); });
+    if (post == 0) return;
+    const int16_t i = bestApplicant(g, post, ambitiousAndCalm);
+    if (i == 0) return;
+    const auto person = staff.candidates[i];
+    if (person->getMyAmb() < staff.employees[staff.positionHolder(post)]->getMyAmb() + 2) return;
+    staff.fireEmployee(staff.positionHolder(post));
+    staff.hireEmployee(i);
+    if (onStaff(staff, person) && person->getMyJob() != post) staff.assignPosition(person->getMyNum(), post);
+}
+
+// As many of the most popular machines as the money buys today.
+void fillTheArcade(Game& g) {
+    for (int16_t bought = 0; bought < g.tuning().arcademax; ++bought) {
+        const int16_t before = g.arcades().getMyGameCount();
+        const double fundsBefore = funds(g);
+        refreshArcade(g, freeMoney(g));
+        if (g.arcades().getMyGameCount() == before && funds(g) == fundsBefore) return;
+    }
+}
+
+void renovateToTheFull(Game& g) {
+    buildingManager& building = g.building();
+    if (building.getCondition() < 100 && building.renovateCost <= freeMoney(g)) building.renovate();
+    if (!building.isWorking()) building.repair();
+}
+
+// The promotion that lifts the rating most while free money covers a week of
+// it; otherwise what the strong player would run.
+void mostPromotion(Game& g) {
+    const PromoPlan full = cheapestPromotion(g, static_cast<int16_t>(g.tuning().promomax));
+    if (full.cost * 7 <= freeMoney(g) + g.promos().getPromoCost() * 7) runPromotion(g, full);
+    else promoteAsTheMoneyAllows(g, true);
+}
+
 }  // namespace
 
 GoalFocus focusFor(const std::string& goalType) {
@@ -537,6 +665,37 @@ GoalFocus focusFor(const std::string& goalType) {
     if (goalType == "debt") return GoalFocus::Debt;
     if (goalType == "creditscore") return GoalFocus::Credit;
     return GoalFocus::None;
+}
+
+RatingInputs ratingInputsTonight(Game& g, int16_t roll, int angerAdded) {
+    const math& t = g.tuning();
+    MovieManager& movies = g.movies();
+    const Prices prices = currentPrices(g);
+    const double seniorShare = t.percentseniors / 100.0;
+    RatingInputs in;
+    for (int16_t s = 1; s <= 8; ++s) {
+        const showtime& slot = movies.showtimes[s];
+        if (!movies.ownedMovie(slot.getMyMovie())) continue;
+        DemandInputs d = demandInputs(g, s, g.promos().getPromoLevel());
+        auto at = [&](double price) {
+            d.price = price;
+            return getDemand(t, d);
+        };
+        in.demandSum += slot.getMatinee() ? at(prices.matinee)
+                                          : (1 - seniorShare) * at(prices.standard) + seniorShare * at(prices.seniors);
+    }
+    in.ads = movies.getTotalAds();
+    in.arcadePopularity = g.arcades().getAveragePopularity();
+    in.arcadeMachines = g.arcades().getMyGameCount();
+    in.concessionQuality = g.concessions().getQualityRating();
+    in.averageAnger = static_cast<int16_t>((angerOfThePosts(g) + angerAdded) / 7);
+    in.averageWage = g.staff().getAverageWage();
+    in.minWage = g.staff().getMinWage();
+    in.averageAmbition = g.staff().getAverageAmbition();
+    in.promoLevel = g.promos().getPromoLevel();
+    in.randomRoll = roll;
+    in.buildingCondition = g.building().getCondition();
+    return in;
 }
 
 // ---- the careful player ----
@@ -586,6 +745,7 @@ void CarefulPlayer::promote() {
 
 void StrongPlayer::act() {
     Game& g = game();
+    burst_.putBack(g);
     climbTheLadder(g);
     replaceTheOutgrown(g);
     fillVacancies(g, fitsAndGrows);
@@ -593,17 +753,18 @@ void StrongPlayer::act() {
     if (focus_ != GoalFocus::Credit && focus_ != GoalFocus::Debt) borrowForBetterFilms(g);
     keepFilms(*this, reserve(g));
     schedule(*this);
-    priceForTheBestTakings(g, focus_ == GoalFocus::Rating);
+    priceForTheBestTakings(g, false);
     bestSnacks(g);
     keepTheBuildingUp(g);
     keepArcade();
     promote();
     followFocus(g, focus_);
+    burst_.consider(g);
 }
 
-// For the rating a full room of the most popular machines; otherwise
-// another machine only while the last month's plays per machine would pay
-// for it within a year (a first one to find out).
+// For the rating a full room of the most popular machines, the films
+// first; otherwise another machine only while the last month's plays per
+// machine would pay for it within a year (a first one to find out).
 void StrongPlayer::keepArcade() {
     Game& g = game();
     const double takings = g.finances().incdeparcade;
@@ -614,39 +775,89 @@ void StrongPlayer::keepArcade() {
         arcadeTakingsAtMonthStart_ = takings;
     }
     if (focus_ == GoalFocus::Rating) {
-        refreshArcade(g, freeMoney(g));
+        // A machine only from money the price of a fresh hit would leave.
+        refreshArcade(g, freeMoney(g) - g.tuning().moviemaxprice);
         return;
     }
     const double payback = 12 * arcadeTakingsPerMachine_;
     refreshArcade(g, std::min(freeMoney(g), machines == 0 ? freeMoney(g) / 4 : payback));
 }
 
-// The level whose extra tickets best pay for its fees, while free money
-// covers a week of them. For a rating goal the highest level whose cost
-// beyond what it brings in free money covers for a month.
-void StrongPlayer::promote() {
-    Game& g = game();
-    const math& t = g.tuning();
-    const Prices prices = currentPrices(g);
-    const double without = dayTakings(g, prices, 0);
-    const double affordable = freeMoney(g) + g.promos().getPromoCost() * 7;
-    const bool forTheRating = focus_ == GoalFocus::Rating;
-    PromoPlan best;
-    double bestValue = 0;
-    // Takings grow with the level in a straight line, so levels ten points
-    // apart are enough to weigh.
-    for (int16_t target = 10; target <= t.promomax; target = static_cast<int16_t>(target + 10)) {
-        const PromoPlan plan = cheapestPromotion(g, target);
-        if (plan.level != target || plan.cost * 7 > affordable) continue;
-        const double gain = dayTakings(g, prices, plan.level) - without - plan.cost;
-        if (forTheRating && -gain * kDaysPerMonth > freeMoney(g)) continue;
-        const double value = forTheRating ? plan.level : gain;
-        if (value > bestValue) {
-            bestValue = value;
-            best = plan;
-        }
+void StrongPlayer::promote() { promoteAsTheMoneyAllows(game(), false); }
+
+// ---- the one-day burst ----
+
+void RatingBurst::putBack(Game& g) {
+    if (!on_) return;
+    on_ = false;
+    MovieManager& movies = g.movies();
+    for (int16_t kind = 0; kind < 3; ++kind) movies.setTicketPrice(kind, prices_[static_cast<std::size_t>(kind)]);
+    // A raise that came overnight stays.
+    employeeManager& staff = g.staff();
+    const double raise = staff.getMinWage() - minWage_;
+    for (int16_t p = 1; p <= 7; ++p) staff.positions[p].setWage(wages_[static_cast<std::size_t>(p)] + raise);
+    PromoPlan before;
+    before.units = promotion_;
+    runPromotion(g, before);
+}
+
+void RatingBurst::consider(Game& g) {
+    const double goal = ratingToReach(g);
+    if (goal <= 0 || on_) return;
+    double budget = freeMoney(g);
+    MovieManager& movies = g.movies();
+    employeeManager& staff = g.staff();
+    // The wages paid above today's come out of the free money first.
+    for (int16_t p = 1; p <= 7; ++p)
+        budget -= 16 * std::max(0.0, staff.getMinWage() + kWageAboveMinimumForADay - staff.positions[p].getWage());
+    if (budget < 0) return;
+    for (int16_t kind = 0; kind < 3; ++kind) prices_[static_cast<std::size_t>(kind)] = movies.getTicketPrice(kind);
+    minWage_ = staff.getMinWage();
+    for (int16_t p = 1; p <= 7; ++p) wages_[static_cast<std::size_t>(p)] = staff.positions[p].getWage();
+    promotion_ = g.promos().running;
+    on_ = true;
+
+    setPrices(g, kPennyTicket, kPennyTicket, kPennyTicket);
+    for (int16_t p = 1; p <= 7; ++p)
+        staff.positions[p].setWage(std::max(staff.positions[p].getWage(), minWage_ + kWageAboveMinimumForADay));
+    // Typed far beyond the funds: the paycheck bounces, the wage still
+    // counts. The calmest holder takes it best.
+    const int16_t post = postWithTheLeast(g, [](const employee& e) { return e.getMyAngerLevel(); });
+    if (post != 0) staff.positions[post].setWage(std::max(kWageNobodyPays, std::ceil(funds(g) / 16) + 1));
+    const PromoPlan full = cheapestPromotion(g, static_cast<int16_t>(g.tuning().promomax));
+    if (full.cost <= budget) runPromotion(g, full);
+
+    // The luckiest roll of the random term: worth a try when that reaches.
+    const int bounced = post != 0 ? g.tuning().empangrynopay : 0;
+    if (ratingManager::calcRating(g.tuning(), ratingInputsTonight(g, 100, bounced)) >= goal) {
+        ++days_;
+        return;
     }
-    runPromotion(g, best);
+    putBack(g);
+}
+
+// ---- the sprinter ----
+
+void SprinterPlayer::act() {
+    Game& g = game();
+    burst_.putBack(g);
+    if (!started_) {
+        started_ = true;
+        g.loans().payOff();
+        borrowTheLimit(g);
+    }
+    replaceTheOutgrown(g);
+    fillVacancies(g, ambitiousAndCalm);
+    hireUpForAmbition(g);
+    keepFilms(*this, reserve(g));
+    schedule(*this);
+    priceForTheBestTakings(g, true);
+    bestSnacks(g);
+    renovateToTheFull(g);
+    fillTheArcade(g);
+    mostPromotion(g);
+    buildCredit(g);
+    burst_.consider(g);
 }
 
 // ---- the careless player ----

@@ -2,6 +2,8 @@
 // strategies over the game's own operations, the same ones the windows call.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 
 #include "support/Player.h"
@@ -19,6 +21,12 @@ enum class GoalFocus {
 
 // The emphasis a goal of this type calls for.
 GoalFocus focusFor(const std::string& goalType);
+
+// What the rating will read tonight, worked out from the state as it stands
+// with this roll of its random term and this much anger added; a standard
+// showing's buyer is a senior as often as the tuning says (a player draws no
+// random numbers of its own).
+RatingInputs ratingInputsTonight(Game& game, int16_t roll, int angerAdded = 0);
 
 // Hires nobody, buys nothing, never touches a window.
 class IdlePlayer : public Player {
@@ -45,6 +53,29 @@ private:
     int16_t pricedYear_ = 0;
 };
 
+// One day of everything that lifts tonight's rating at once, for a rating
+// goal: penny tickets, every wage $20 above the minimum, one wage typed far
+// beyond what the theater can pay (the paycheck bounces, the wage still
+// counts) and the most promotion the free money pays for a day. Taken on any
+// day it could reach the goal with the luckiest roll of the rating's random
+// term; everything is put back the next morning.
+class RatingBurst {
+public:
+    // Last of the day's moves: bursts when it is worth it.
+    void consider(Game& game);
+    // First of the next day's moves.
+    void putBack(Game& game);
+    int days() const { return days_; }
+
+private:
+    bool on_ = false;
+    int days_ = 0;
+    std::array<double, 3> prices_{};
+    std::array<double, 8> wages_{};
+    double minWage_ = 0;
+    std::array<int16_t, 5> promotion_{};
+};
+
 // Plays as an experienced player of management games does: reliable staff
 // in every post, grown employees moved up the ladder and those who have
 // outgrown it replaced before they walk out, wages a little above the
@@ -52,9 +83,10 @@ private:
 // fresh ones when its films fade and money is short), ticket prices at the
 // level that takes the most, the best snacks stocked for the month, as much
 // promotion as pays for itself, the building kept up, and arcade machines
-// while they pay. For a rating goal it buys all the promotion and the
-// fullest arcade its money allows; other goals get the careful player's
-// emphasis.
+// while they pay. For a rating goal it fills the arcade with what the money
+// leaves after the films, and bursts on any day that could reach the goal
+// (cheap tickets and promotion count little on the other days); other goals
+// get the careful player's emphasis.
 class StrongPlayer : public Player {
 public:
     explicit StrongPlayer(Game& game, GoalFocus focus = GoalFocus::None) : Player(game), focus_(focus) {}
@@ -65,9 +97,28 @@ private:
     void keepArcade();
 
     GoalFocus focus_;
+    RatingBurst burst_;
     // The arcade's takings: at the start of this month, and last month's per machine.
     double arcadeTakingsAtMonthStart_ = 0;
     double arcadeTakingsPerMachine_ = 0;
+};
+
+// Plays a rating goal to win it fast with every legal move. On its first day
+// it pays off a loan it starts with (when it can) and borrows the most the
+// bank allows; every day it keeps the building at 100 %, the best snacks,
+// the promotion that lifts the rating most, a room of the most popular
+// machines the money buys, the most ambitious and calm staff it can find, no
+// pre-show ads, and the strong player's films and prices; and it bursts on
+// any day a burst could reach the goal.
+class SprinterPlayer : public Player {
+public:
+    using Player::Player;
+    void act() override;
+    const RatingBurst& burst() const { return burst_; }
+
+private:
+    bool started_ = false;
+    RatingBurst burst_;
 };
 
 // Opens the theater and then neglects it: anyone in a vacant position, the
