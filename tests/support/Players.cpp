@@ -829,11 +829,7 @@ void RatingBurst::consider(Game& g) {
 
     // The luckiest roll of the random term: worth a try when that reaches.
     const int bounced = post != 0 ? g.tuning().empangrynopay : 0;
-    if (ratingManager::calcRating(g.tuning(), ratingInputsTonight(g, 100, bounced)) >= goal) {
-        ++days_;
-        return;
-    }
-    putBack(g);
+    if (ratingManager::calcRating(g.tuning(), ratingInputsTonight(g, 100, bounced)) < goal) putBack(g);
 }
 
 // ---- the sprinter ----

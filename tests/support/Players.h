@@ -65,11 +65,9 @@ public:
     void consider(Game& game);
     // First of the next day's moves.
     void putBack(Game& game);
-    int days() const { return days_; }
 
 private:
     bool on_ = false;
-    int days_ = 0;
     std::array<double, 3> prices_{};
     std::array<double, 8> wages_{};
     double minWage_ = 0;
@@ -114,7 +112,6 @@ class SprinterPlayer : public Player {
 public:
     using Player::Player;
     void act() override;
-    const RatingBurst& burst() const { return burst_; }
 
 private:
     bool started_ = false;
