@@ -58,7 +58,8 @@ int16_t MovieManager::lastSlot() const {
 
 void MovieManager::init() {
     const math& t = game_.tuning();
-    ticketPrice = {t.ticketsstandard, t.ticketsmatinee, t.ticketsseniors};
+    ticketPrice = {withinHighest(t.ticketsstandard), withinHighest(t.ticketsmatinee),
+                   withinHighest(t.ticketsseniors)};
     for (int kind = 0; kind <= 2; ++kind) updateTicketPrice(kind);
     for (int i = 1; i <= lastSlot(); ++i) {
         showtimes[i].init(i, i <= 2);
@@ -263,8 +264,34 @@ void MovieManager::sellTickets(int16_t m, double income, int16_t tickets) {
 
 void MovieManager::setTicketPrice(int16_t kind, double price) {
     if (kind < 0 || kind > 2) return;
+    const std::optional<double> highest = getHighestTicketPrice();
+    if (highest && price > *highest) {
+        game_.log().logMessage("Nobody in town would pay more than " + formatMoney(*highest) + " for a ticket!",
+                               0);
+        updateTicketPrice(kind);  // the box still holds what was typed
+        return;
+    }
     ticketPrice[kind] = price;
     updateTicketPrice(kind);
+}
+
+std::optional<double> MovieManager::getHighestTicketPrice() const {
+    const math& t = game_.tuning();
+    if (t.demandprice <= 0 || lastSlot() < 1) return std::nullopt;
+    double bestSlot = t.demandShowtime[1];
+    for (int s = 2; s <= lastSlot(); ++s) bestSlot = std::max(bestSlot, t.demandShowtime[s]);
+    const double most = t.moviemaxpop * t.demandpop + t.demandbase + bestSlot + t.promomax * t.demandpromotion +
+                        100 * t.demandrating;
+    // The tuning's decimals are not exact in binary: a hair's allowance keeps
+    // a price of whole cents from coming out a cent lower.
+    const double cents = std::floor((most - 1) / t.demandprice + 1e-6);
+    if (!std::isfinite(cents) || cents < 1) return std::nullopt;
+    return cents / 100;
+}
+
+double MovieManager::withinHighest(double price) const {
+    const std::optional<double> highest = getHighestTicketPrice();
+    return highest && price > *highest ? *highest : price;
 }
 
 double MovieManager::getTicketPrice(int16_t kind) const {
@@ -306,10 +333,10 @@ void MovieManager::setAdsInput(int16_t row) {
 
 // ---- the film day ----
 
-double MovieManager::getDemand(int16_t slot) {
-    if (slot < 1 || slot > kShowtimeSlots) return 0;
+MovieManager::SlotDemand MovieManager::getSlotDemand(int16_t slot) {
+    if (slot < 1 || slot > kShowtimeSlots) return {};
     const showtime& st = showtimes[slot];
-    if (!ownedMovie(st.getMyMovie())) return 0;
+    if (!ownedMovie(st.getMyMovie())) return {};
     DemandInputs in;
     in.slot = slot;
     in.popularity = st.getMoviePopularity();
@@ -318,7 +345,7 @@ double MovieManager::getDemand(int16_t slot) {
     in.rating = game_.rating().getRating();
     for (int s = 1; s <= kShowtimeSlots; ++s)
         if (s != slot && showtimes[s].getMyMovie() == st.getMyMovie()) ++in.sameFilmSlots;
-    return kestrava::getDemand(game_.tuning(), in);
+    return {kestrava::getDemand(game_.tuning(), in), in.price};
 }
 
 void MovieManager::nextDay() {
@@ -481,9 +508,10 @@ void MovieManager::loadSelf(LineReader& in) {
         std::string key, value;
         if (!splitKeyValue(line, key, value)) continue;
         key = numbers::toLower(key);
-        if (key == "ticketpricestandard") ticketPrice[kStandard] = numbers::leadingNumber(value);
-        else if (key == "ticketpricematinee") ticketPrice[kMatinee] = numbers::leadingNumber(value);
-        else if (key == "ticketpricesenior") ticketPrice[kSenior] = numbers::leadingNumber(value);
+        const double price = withinHighest(numbers::leadingNumber(value));
+        if (key == "ticketpricestandard") ticketPrice[kStandard] = price;
+        else if (key == "ticketpricematinee") ticketPrice[kMatinee] = price;
+        else if (key == "ticketpricesenior") ticketPrice[kSenior] = price;
     }
 }
 

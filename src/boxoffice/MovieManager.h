@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -65,15 +66,26 @@ public:
     void sellTickets(int16_t m, double income, int16_t tickets);
 
     // Showtimes, prices and ads.
+    // Refuses a price above the highest, with a message.
     void setTicketPrice(int16_t kind, double price);
     double getTicketPrice(int16_t kind) const;
+    // The price, in whole cents, at which the most popular film in the best
+    // slot, fully promoted, at the top rating, sells only one seat in a
+    // hundred; none when the tuning's demand does not fall with the price.
+    std::optional<double> getHighestTicketPrice() const;
     int16_t getTotalAds() const;
     void setAds(int16_t slot, int16_t n);
     // The ads grid's question for the slot of grid row `row`.
     void setAdsInput(int16_t row);
 
     // Demand and sales.
-    double getDemand(int16_t slot);
+    // A slot's demand in percent of the seats, and the price it was worked out at.
+    struct SlotDemand {
+        double percent = 0;
+        double price = 0;
+    };
+    SlotDemand getSlotDemand(int16_t slot);
+    double getDemand(int16_t slot) { return getSlotDemand(slot).percent; }
     void runShowtimes();
 
     // What the movies window shows.
@@ -107,6 +119,8 @@ private:
     // Lower-case titles of the films on offer and owned.
     std::unordered_set<std::string> takenTitles() const;
     void stopSlot(int16_t x);
+    // A price from the tuning file or a saved game, held to the highest.
+    double withinHighest(double price) const;
     static ShowtimeChartRow clearedRow();
     // The last slot set up and counted in the ads total.
     int16_t lastSlot() const;

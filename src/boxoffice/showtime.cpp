@@ -1,5 +1,6 @@
 #include "boxoffice/showtime.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/Game.h"
@@ -78,13 +79,15 @@ void showtime::doBusiness() { doBusiness(game_.building().getSeating()); }
 void showtime::doBusiness(int16_t seats) {
     todaysTicketSales = 0;
     todaysIncome = 0;
-    const int16_t tickets = floor16(game_.movies().getDemand(num) * seats / 100);
-    sellTickets(tickets);
+    const MovieManager::SlotDemand demand = game_.movies().getSlotDemand(num);
+    sellTickets(floor16(demand.percent * seats / 100), demand.price);
     if (movie > 0) game_.finances().earn(ads * game_.tuning().showtimeadincome, "ads");
 }
 
-// The audience splits into seniors only while seniors pay less than a matinee.
-void showtime::sellTickets(int16_t tickets) {
+// The audience splits into seniors only while seniors pay less than a
+// matinee. No ticket pays more than the price the demand saw: otherwise a
+// crowd drawn by a cheap price would pay a price nobody comes for.
+void showtime::sellTickets(int16_t tickets, double demandPrice) {
     MovieManager& movies = game_.movies();
     const double senior = movies.getTicketPrice(MovieManager::kSenior);
     const double matineePrice = movies.getTicketPrice(MovieManager::kMatinee);
@@ -93,7 +96,7 @@ void showtime::sellTickets(int16_t tickets) {
         seniors = floor16(numbers::mul16(tickets, game_.tuning().percentseniors) / 100.0);
     const int16_t others = numbers::sub16(tickets, seniors);
     const double own = matinee ? matineePrice : movies.getTicketPrice(MovieManager::kStandard);
-    const double income = others * own + seniors * senior;
+    const double income = others * std::min(own, demandPrice) + seniors * std::min(senior, demandPrice);
     todaysTicketSales = numbers::add16(todaysTicketSales, tickets);
     game_.finances().earn(income, "movie");
     todaysIncome += income;

@@ -53,7 +53,7 @@ public:
 private:
     void colorLabel();
     int16_t ownedFilmField(const std::string& value) const;
-    void sellTickets(int16_t tickets);
+    void sellTickets(int16_t tickets, double demandPrice);
 
     Game& game_;
     int16_t index_;

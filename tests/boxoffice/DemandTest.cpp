@@ -19,6 +19,7 @@ struct DemandTest : ::testing::Test {
         f.tuning.showtimeadpop = 5;
         f.tuning.showtimeadsmax = 10;
         f.tuning.ticketsmatinee = 4;
+        f.tuning.moviemaxpop = 100;  // the highest ticket price then comes to $9.40
         f.movies.init();
         f.rating.currentRating = 50;
     }

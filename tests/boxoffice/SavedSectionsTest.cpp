@@ -197,6 +197,15 @@ TEST_F(SavedSectionsTest, CapitalTagsAndMissingLinesAreReadAsTheyShouldBe) {
     EXPECT_EQ(f.rating.history[1], 33);
 }
 
+TEST_F(SavedSectionsTest, PricesAboveTheHighestLoadAsTheHighest) {
+    f.tuning.demandbase = 41;
+    f.tuning.demandprice = 0.1;  // (41 - 1) / 10: $4.00
+    load(f, "<movies>\r\nticketPriceStandard=1000000\r\nticketPriceMatinee=3.5\r\n"
+            "ticketPriceSenior=4.01\r\n</movies>\r\n");
+    EXPECT_EQ(f.movies.ticketPrice, (std::array<double, 3>{4, 3.5, 4}));
+    EXPECT_EQ(f.moviesView.priceBox[0], "$4.00");
+}
+
 TEST_F(SavedSectionsTest, SectionWithoutItsClosingLineEndsAtTheEndOfTheFile) {
     load(f, "<movies>\r\n<movie_buy>\r\nTitle=Cut short\r\nPop= 50");
     ASSERT_EQ(f.movies.buyCount, 1);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <iterator>
 #include <limits>
 #include <optional>
 
@@ -177,6 +180,75 @@ TEST_F(ShowtimeTest, PriceBoxReadsBackAsItsPrice) {
         f.movies.setTicketPrice(0, numbers::valDigits(f.moviesView.priceBox[0]));
         EXPECT_EQ(f.movies.getTicketPrice(0), price) << price;
     }
+}
+
+// (80 x 0.5 + 10 + best slot + 40 x 0.25 + 100 x 0.1 - 1) / (100 x demandprice),
+// down to the cent; slot 4 counts only once it is set up.
+TEST(HighestTicketPrice, ComesFromTheDemandOfTheBestShowing) {
+    struct Case {
+        double demandprice;
+        int16_t showtimes;
+        std::optional<double> highest;
+    };
+    const Case cases[] = {
+        {0.05, 3, 15.60},          // 78 / 5, slot 2's 9 the best
+        {0.07, 3, 11.14},          // 78 / 7 = 11.1428...
+        {0.05, 4, 23.80},          // 119 / 5, slot 4's 50 the best
+        {0, 3, std::nullopt},      // the price does not lower the demand
+        {-0.05, 3, std::nullopt},
+        {1e4, 3, std::nullopt},    // below a cent
+        {0.05, 0, std::nullopt},   // no showtimes
+    };
+    for (const Case& c : cases) {
+        BoxOfficeFixture f;
+        f.tuning.moviemaxpop = 80;
+        f.tuning.demandpop = 0.5;
+        f.tuning.demandbase = 10;
+        const double timeOfDay[] = {0, 2, 9, 4, 50};
+        std::copy(std::begin(timeOfDay), std::end(timeOfDay), f.tuning.demandShowtime);
+        f.tuning.promomax = 40;
+        f.tuning.demandpromotion = 0.25;
+        f.tuning.demandrating = 0.1;
+        f.tuning.demandprice = c.demandprice;
+        f.tuning.showtimes = c.showtimes;
+        EXPECT_EQ(f.movies.getHighestTicketPrice(), c.highest) << c.demandprice << " " << c.showtimes;
+    }
+}
+
+TEST_F(ShowtimeTest, APriceAboveTheHighestIsRefusedAndTheBoxShowsThePriceKept) {
+    f.tuning.demandbase = 41;
+    f.tuning.demandprice = 0.1;  // (41 - 1) / 10: $4.00
+    f.movies.init();
+    f.movies.ticketPrice = {3.5, 3, 2};
+    const std::string kept[] = {"$3.50", "$3.00", "$2.00"};
+    for (int16_t kind = 0; kind <= 2; ++kind) {
+        f.moviesView.priceBox[kind] = "$4.01";  // as typed
+        f.movies.setTicketPrice(kind, 4.01);
+        EXPECT_EQ(f.moviesView.priceBox[kind], kept[kind]) << kind;
+        f.movies.setTicketPrice(kind, 4);
+        EXPECT_EQ(f.moviesView.priceBox[kind], "$4.00") << kind;
+    }
+    EXPECT_EQ(f.movies.ticketPrice, (std::array<double, 3>{4, 4, 4}));
+    const std::string refused = "\r\nNobody in town would pay more than $4 for a ticket!";
+    EXPECT_EQ(f.game.log().text(), refused + refused + refused);
+}
+
+// (100 x 0.2 + 10.1 + 15 + 100 x 0.1 + 100 x 0.1 - 1) / (100 x 0.01) = $64.10,
+// which binary arithmetic alone puts a hair under.
+TEST(HighestTicketPrice, StartingPricesAboveItStartAtIt) {
+    BoxOfficeFixture f;
+    TempFolder folder;
+    std::string path = folder.write("high.mth",
+                                    "showtimes=2\ndemandshowtime1=3\ndemandshowtime2=15\nmoviemaxpop=100\n"
+                                    "demandpop=0.2\ndemandbase=10.1\npromomax=100\ndemandpromotion=0.1\n"
+                                    "demandrating=0.1\ndemandprice=0.01\n"
+                                    "ticketsstandard=64.11\nticketsmatinee=64.10\nticketsseniors=1e9\n")
+                           .string();
+    ASSERT_TRUE(f.game.tuning().loadMath(path));
+    f.movies.init();
+    EXPECT_EQ(f.movies.getHighestTicketPrice(), 64.1);
+    EXPECT_EQ(f.movies.ticketPrice, (std::array<double, 3>{64.1, 64.1, 64.1}));
+    EXPECT_EQ(f.moviesView.priceBox, (std::map<int, std::string>{{0, "$64.10"}, {1, "$64.10"}, {2, "$64.10"}}));
 }
 
 }  // namespace

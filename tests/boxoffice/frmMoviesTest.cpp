@@ -4,6 +4,9 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <optional>
+#include <string>
+
 #include "boxoffice/frmMovies.h"
 #include "frame/Numbers.h"
 #include "frame/frmMain.h"
@@ -21,7 +24,7 @@ struct frmMoviesTest : ::testing::Test {
     frmMovies& w = g.windows.movies();
     MovieManager& movies = g.game.movies();
 
-    frmMoviesTest() { g.playInMode(2); }
+    explicit frmMoviesTest(const std::string& pinnedTuning = "") { g.playInMode(2, pinnedTuning); }
 
     static QString text(QLabel* label) { return label->text(); }
     QString title(int slot) const { return w.lblMovieTitle[static_cast<std::size_t>(slot)]->text(); }
@@ -193,6 +196,33 @@ TEST_F(frmMoviesTest, TheAdsGridAsksForTheNumberOfItsRow) {
     EXPECT_EQ(w.gridAds->cellText(9, 1), "3");
 }
 
+TEST_F(frmMoviesTest, ATypedPriceAboveTheHighestIsRefusedAndTheHighestIsTaken) {
+    const std::optional<double> highest = movies.getHighestTicketPrice();
+    ASSERT_TRUE(highest) << "the shipped tuning's demand falls with the price";
+    activate();
+    showTab(2);
+    QLineEdit* standard = w.txtTicketPrice[0];
+    const double kept = movies.getTicketPrice(0);
+    const QString keptText = standard->text();
+    auto type = [&](double price) {
+        focusClick(standard);
+        QTest::keyClick(standard, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(standard, Qt::Key_Delete);
+        QTest::keyClicks(standard, QString::number(price, 'f', 2));
+        QTest::keyClick(standard, Qt::Key_Return);
+        g.windows.refresh();
+    };
+    type(*highest + 0.01);
+    EXPECT_EQ(movies.getTicketPrice(0), kept);
+    EXPECT_EQ(standard->text(), keptText);
+    EXPECT_NE(g.game.log().text().find("Nobody in town would pay more than " + numbers::formatMoney(*highest) +
+                                       " for a ticket!"),
+              std::string::npos);
+    type(*highest);
+    EXPECT_EQ(movies.getTicketPrice(0), *highest);
+    EXPECT_EQ(standard->text(), "$" + QString::number(*highest, 'f', 2));
+}
+
 // The grid's rows are as tall as the window font of the machine makes them:
 // on a machine whose fonts draw taller the grid grows with them.
 TEST(frmMoviesAdsGrid, TheWholeGridShowsWithoutScrollingTotalsIncludedWhateverTheFontsHeight) {
@@ -232,7 +262,12 @@ int firstCharacterInView(QLineEdit* box) {
     return box->cursorPositionAt({1, box->height() / 2});
 }
 
-TEST_F(frmMoviesTest, AHugeTypedPriceShowsFromItsStartAfterEnterAndAfterLeaving) {
+// A tuning whose demand does not fall with the price has no highest price.
+struct frmMoviesAnyPriceTest : frmMoviesTest {
+    frmMoviesAnyPriceTest() : frmMoviesTest("demandprice=0") {}
+};
+
+TEST_F(frmMoviesAnyPriceTest, AHugeTypedPriceShowsFromItsStartAfterEnterAndAfterLeaving) {
     activate();
     showTab(2);
     QLineEdit* standard = w.txtTicketPrice[0];
