@@ -196,7 +196,9 @@ void loanManager::payOff() {
     const double charge = due < 0 ? 0 : due;
     if (game_.finances().spend(charge, "loan")) {
         balance = 0;
-        raiseCreditScore(monthlyPayment);
+        // Credit only once a payment has been made (a missed one leaves the
+        // count as it was): borrowing and repaying at once must not buy it.
+        if (payPlan - paymentsRemaining.value_or(payPlan) >= 1) raiseCreditScore(monthlyPayment);
         paymentsRemaining = 0;
         refreshCurrent();
         game_.log().logMessage("You have cleared your debt with the bank!", 0);

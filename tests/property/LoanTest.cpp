@@ -255,6 +255,32 @@ TEST_F(LoanTest, PayingOffCostsTheBalanceAndOneMoreInterest) {
     EXPECT_EQ(bank.getBalance(), 2000);
 }
 
+// Borrowing and repaying at once must not buy credit; a missed payment is no payment.
+TEST_F(LoanTest, PayingOffRaisesTheScoreOnlyAfterAPaidPayment) {
+    struct Case {
+        const char* before;
+        double fundsAtMonthsEnd;  // 0: no month's end before the pay-off
+        bool raised;
+    };
+    const Case cases[] = {
+        {"at once", 0, false}, {"after a paid month", 100000, true}, {"after a missed month", 500, false}};
+    for (const Case& c : cases) {
+        borrowTenThousand();
+        if (c.fundsAtMonthsEnd > 0) {
+            money.setFunds(c.fundsAtMonthsEnd);
+            bank.nextMonth();
+        }
+        money.setFunds(100000);
+        const double score = bank.getCreditScore();
+        const double monthly = bank.monthlyPayment;
+        bank.payOff();
+        ASSERT_EQ(bank.getBalance(), 0) << c.before;
+        const double raise = c.raised ? monthly * tuning.loancsinc : 0;
+        EXPECT_NEAR(bank.getCreditScore(), score + raise, 0.005) << c.before << ": the score is kept to cents";
+        bank.payOff();  // clears the paid loan for the next case
+    }
+}
+
 TEST_F(LoanTest, PayOffPressedAgainClearsTheLoan) {
     borrowTenThousand();
     money.setFunds(100000);
