@@ -73,7 +73,7 @@ std::string goal::infoText() const {
 }
 
 bool goal::isMet(const GoalFigures& figures) const {
-    if (type == "funds") return figures.funds >= value;
+    if (type == "funds") return figures.funds - figures.balance >= value;  // money borrowed is not earned
     if (type == "rating") return figures.rating >= value;
     if (type == "purchase") return figures.rent <= value;
     if (type == "debt") return figures.balance <= value;

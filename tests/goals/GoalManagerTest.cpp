@@ -41,9 +41,17 @@ TEST_F(GoalManagerTest, EachTypeComparesItsFigure) {
         figures.*field = amount;
         return figures;
     };
+    auto owning = [](double funds, double balance) {
+        GoalFigures figures;
+        figures.funds = funds;
+        figures.balance = balance;
+        return figures;
+    };
     const std::vector<Case> cases = {
-        {"funds", 100000, with(&GoalFigures::funds, 100000), true},
-        {"funds", 100000, with(&GoalFigures::funds, 99999.99), false},
+        {"funds", 100000, owning(100000, 0), true},
+        {"funds", 100000, owning(99999.99, 0), false},
+        {"funds", 100000, owning(150000, 50000), true},
+        {"funds", 100000, owning(150000, 50000.01), false},  // the loan is not the theater's
         {"rating", 80, with(&GoalFigures::rating, 80), true},
         {"rating", 80, with(&GoalFigures::rating, 79), false},
         {"purchase", 0, with(&GoalFigures::rent, 0), true},

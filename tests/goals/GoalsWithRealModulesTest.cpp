@@ -54,6 +54,19 @@ TEST_F(GoalsWithRealModulesTest, DebtGoalIsMetOncePaidOff) {
     EXPECT_TRUE(won());
 }
 
+TEST_F(GoalsWithRealModulesTest, FundsGoalCountsTheFundsLessTheLoan) {
+    play("type=funds\nvalue=50000\ndeadline=3\nfunds=40000\ndebt=25000\ncs=30\npayplan=12\n");
+    ASSERT_GT(f.game.loans().getBalance(), 0);
+    ASSERT_GE(f.game.finances().getFunds(), 50000) << "only with the money borrowed";
+    f.game.goals().nextDay();
+    EXPECT_FALSE(won());
+    f.game.loans().payOff();
+    ASSERT_EQ(f.game.loans().getBalance(), 0);
+    f.game.finances().earn(50000 - f.game.finances().getFunds(), "movie");
+    f.game.goals().nextDay();
+    EXPECT_TRUE(won());
+}
+
 TEST_F(GoalsWithRealModulesTest, PurchaseGoalOfZeroIsMetAfterBuyingTheBuilding) {
     play("type=purchase\nvalue=0\ndeadline=3\nfunds=400000\n");
     ASSERT_GT(f.game.building().getRent(), 0);
