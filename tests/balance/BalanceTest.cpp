@@ -44,6 +44,9 @@ std::unique_ptr<Player> sensible(Game& g, const std::string& goalType) {
 std::unique_ptr<Player> strong(Game& g, const std::string& goalType) {
     return std::make_unique<StrongPlayer>(g, focusFor(goalType));
 }
+std::unique_ptr<Player> trickster(Game& g, const std::string& goalType) {
+    return std::make_unique<TricksterPlayer>(g, focusFor(goalType));
+}
 std::unique_ptr<Player> sprinter(Game& g, const std::string&) { return std::make_unique<SprinterPlayer>(g); }
 std::unique_ptr<Player> idle(Game& g, const std::string&) { return std::make_unique<IdlePlayer>(g); }
 std::unique_ptr<Player> careless(Game& g, const std::string&) { return std::make_unique<CarelessPlayer>(g); }
@@ -228,17 +231,38 @@ protected:
     }
 };
 
-// The strong player sets the pace: a goal takes skill and time, so even it,
-// with every one-day trick, needs more than a third of the time allowed.
-TEST_P(GoalBalanceTest, StrongPlayerNeverWinsInTheFirstThirdOfItsTime) {
-    const auto runs = play(strong);
-    const int allowed = runs.front().daysAllowed;
-    std::cout << GetParam().goal << ": strong won on days " << days(wonDays(runs)) << " of " << allowed << "\n";
+// The first day a goal may fall: a rating goal takes a third of its time,
+// since a rating has to be built; any other goal a quarter.
+int earliestWin(const GoalRun& run) { return run.type == "rating" ? run.daysAllowed / 3 : run.daysAllowed / 4; }
+
+void expectNoEarlyWin(const std::string& who, const std::vector<GoalRun>& runs) {
+    const GoalRun& run = runs.front();
+    std::cout << run.type << " goal: " << who << " won on days " << days(wonDays(runs)) << " of "
+              << run.daysAllowed << "\n";
     for (int d : wonDays(runs)) {
         if (d >= 0) {
-            EXPECT_GE(d, allowed / 3) << "won in the first third of its time";
+            EXPECT_GE(d, earliestWin(run)) << who << " won before day " << earliestWin(run);
         }
     }
+}
+
+// The strong player sets the pace: a goal takes skill and time, so even it
+// needs more than a quarter of the time allowed (a third for a rating).
+TEST_P(GoalBalanceTest, StrongPlayerNeverWinsTooSoon) { expectNoEarlyWin("strong", play(strong)); }
+
+// Loans, typed prices and loans repaid at once buy no early win...
+TEST_P(GoalBalanceTest, TricksterNeverWinsTooSoon) { expectNoEarlyWin("trickster", play(trickster)); }
+
+// ...and little time at all: its median day is no earlier than nine tenths
+// of the strong player's.
+TEST_P(GoalBalanceTest, TricksGainLittleOverTheStrongPlayersPace) {
+    const auto tricked = wonDays(play(trickster));
+    const auto honest = wonDays(play(strong));
+    std::cout << GetParam().goal << ": trickster won on days " << days(tricked) << ", strong on " << days(honest)
+              << "\n";
+    const int strongMedian = middleDay(honest);
+    if (strongMedian == kNever) return;  // the strong player's own case fails
+    EXPECT_GE(middleDay(tricked), 0.9 * strongMedian);
 }
 
 // And it makes it well before the end (the median of the seeds).
@@ -336,12 +360,30 @@ TEST_P(GoalTextTest, TextNamesTheGoalsOwnNumbers) {
     ASSERT_LT(g.getDeadline(), 6);
     says(std::string("before the end of your ") + kYears[g.getDeadline()] + " year");
     if (amount(g.funds) > 0) says(numbers::formatMoney(amount(g.funds)));
-    if (amount(g.debt) > 0) says(numbers::formatMoney(amount(g.debt)));
+    // A start loan's money lands in the till beside the funds.
+    if (amount(g.debt) > 0) {
+        says(numbers::formatMoney(amount(g.debt)));
+        says(numbers::formatMoney(theater.game().finances().getFunds()) + " in the till");
+    }
+    // Borrowed money is not counted.
+    if (g.getType() == "funds") says("less what you owe the bank");
     if (amount(g.payplan) > 0) says(g.payplan + " months");
     if (amount(g.cs) > 0) {
         says("credit score");
         EXPECT_TRUE(mentionsNumber(text, g.cs)) << g.cs;
     }
+}
+
+// "Play !" pressed again during play sets the funds back to the goal's
+// starting funds: a goal of money or the building must not start with any,
+// or cash parked in films could be topped up again and again.
+TEST_P(GoalTextTest, MoneyGoalsStartWithNoFundsToTopUp) {
+    Theater theater(1);
+    theater.open(GetParam());
+    const goal& g = theater.playing();
+    if (g.getType() != "funds" && g.getType() != "purchase") return;
+    if (g.funds.empty()) return;  // the usual funds, left as they are
+    EXPECT_LE(numbers::leadingNumber(g.funds), 0) << "funds=" << g.funds;
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedGoals, GoalTextTest, ::testing::ValuesIn(shippedGoals()),
@@ -409,19 +451,15 @@ void reportRow(const std::string& goalName, const NamedPlayer& player) {
 }
 
 TEST(BalanceReport, DISABLED_DayWonOrLostPerGoalAndPlayer) {
-    const std::vector<NamedPlayer> players = {
-        {"strong", strong}, {"sprinter", sprinter}, {"sensible", sensible}, {"idle", idle}, {"careless", careless}};
+    const std::vector<NamedPlayer> players = {{"strong", strong}, {"trickster", trickster}, {"sprinter", sprinter},
+                                              {"sensible", sensible}, {"idle", idle},         {"careless", careless}};
     const std::vector<int> suite(kSuiteSeeds.seeds.begin(), kSuiteSeeds.seeds.end());
     const std::vector<int> further(kFurtherSeeds.seeds.begin(), kFurtherSeeds.seeds.end());
     std::cout << "Seeds: " << days(suite) << " / " << days(further) << "\n\n"
               << "| goal | player | won, median | won per seed | lost per seed | best rating in the first third |\n"
               << "|---|---|---|---|---|---|\n";
-    const std::vector<std::string> ratingGoals = shippedGoalNames("rating");
-    for (const std::string& goalName : shippedGoals()) {
-        const bool rating = std::find(ratingGoals.begin(), ratingGoals.end(), goalName) != ratingGoals.end();
-        for (const NamedPlayer& player : players)
-            if (player.name != "sprinter" || rating) reportRow(goalName, player);
-    }
+    for (const std::string& goalName : shippedGoals())
+        for (const NamedPlayer& player : players) reportRow(goalName, player);
     std::cout << "\n| Free Play | funds at the end of year 1 / start, per seed |\n|---|---|\n";
     for (const NamedPlayer& player : players) {
         if (player.name == "sprinter") continue;

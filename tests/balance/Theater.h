@@ -44,8 +44,9 @@ struct Outcome {
     // First day that ended with the funds below the floor of the money test.
     int brokeDay = -1;
     int daysPlayed = 0;
+    // What the theater owns (its funds less the loan balance) at the start,
+    // and at the end of every month played, in order.
     double startFunds = 0;
-    // Funds at the end of every month played, in order.
     std::vector<double> monthEndFunds;
     // The rating after every day played, by the day it closed on.
     std::vector<std::pair<int, int>> ratings;
@@ -87,6 +88,9 @@ public:
     Outcome playDays(Player& player, int days);
 
 private:
+    // The funds less the loan balance.
+    double owned();
+
     struct Fixture {
         ScriptedRandom random;
         PlayerDialogs dialogs;

@@ -95,7 +95,8 @@ TEST(frmLoaderPlayTest, TheArrowKeysChooseTheGoalThatPlayApplies) {
 
     ASSERT_FALSE(second.funds.empty());
     click(g.control(loader, "lbcStart"));
-    EXPECT_EQ(g.game.finances().getFunds(), numbers::leadingNumber(second.funds));
+    // The goal's own funds, beside the money of the loan it starts with.
+    EXPECT_EQ(g.game.finances().getFunds() - g.game.loans().getBalance(), numbers::leadingNumber(second.funds));
 
     click(list->viewport(), Qt::LeftButton, list->visualItemRect(list->item(2)).center());
     EXPECT_EQ(g.game.goals().getCurrentGoal(), 2) << "a click on the chosen goal chooses it again";

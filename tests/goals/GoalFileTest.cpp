@@ -113,7 +113,9 @@ TEST_F(GoalFileTest, ShippedGoalsCoverEveryType) {
         EXPECT_GE(g.getDeadline(), 0);
         types.insert(g.getType());
     }
-    EXPECT_EQ(types, (std::set<std::string>{"funds", "rating", "purchase", "debt", "creditscore"}));
+    // No debt goal: a loan's money lands in the till, so paying it back
+    // costs a month's interest and a debt goal would fall in days.
+    EXPECT_EQ(types, (std::set<std::string>{"funds", "rating", "purchase", "creditscore"}));
 }
 
 }  // namespace

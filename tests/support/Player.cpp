@@ -21,6 +21,11 @@ bool monthEndsTonight(const Calendar& calendar) {
     return calendar.getCurrentDay() == 6 && calendar.getCurrentWeek() == 3;
 }
 
+int daysSinceStart(const Calendar& c) {
+    return c.getCurrentYear() * kDaysPerYear + c.getCurrentMonth() * kDaysPerMonth + c.getCurrentWeek() * 7 +
+           c.getCurrentDay();
+}
+
 int16_t mostPopularOffer(MovieManager& movies, double budget, int16_t atLeast) {
     int16_t best = 0;
     for (int16_t i = 1; i <= movies.buyCount; ++i) {

@@ -62,6 +62,8 @@ double funds(Game& g);
 
 // The last day of a month: the next day step ends the month.
 bool monthEndsTonight(const Calendar& calendar);
+// The date as days since the first day of the first year.
+int daysSinceStart(const Calendar& calendar);
 
 // The most popular film on offer within the budget and at least this
 // popular; 0 when there is none.

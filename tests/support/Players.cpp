@@ -254,9 +254,10 @@ void payDebt(Game& g) {
 
 double loanLimit(Game& g) { return std::floor(g.loans().getCreditScore() * g.tuning().loanmlv); }
 
-// The most the bank allows, over the longest plan.
-void borrowTheLimit(Game& g) {
-    if (g.loans().getBalance() <= 0 && loanLimit(g) >= 1) borrow(g, loanLimit(g), g.tuning().loanpaymentsmax);
+// The most the bank allows, over the longest plan unless told otherwise.
+void borrowTheLimit(Game& g, int16_t payments = 0) {
+    if (g.loans().getBalance() > 0 || loanLimit(g) < 1) return;
+    borrow(g, loanLimit(g), payments > 0 ? payments : g.tuning().loanpaymentsmax);
 }
 
 // Borrows the most the bank allows, and trades up to a bigger loan once the
@@ -432,12 +433,15 @@ double dayTakings(Game& g, const Prices& prices, int16_t promoLevel) {
         const showtime& slot = movies.showtimes[s];
         if (!movies.ownedMovie(slot.getMyMovie())) continue;
         DemandInputs in = demandInputs(g, s, promoLevel);
-        // Seniors pay their own price while it is below the matinee price.
+        // Seniors pay their own price while it is below the matinee price;
+        // nobody pays more than the price the showing's demand saw.
         const double own = slot.getMatinee() ? prices.matinee : prices.standard;
-        const double paid = prices.matinee > prices.seniors ? (1 - seniorShare) * own + seniorShare * prices.seniors
-                                                            : own;
+        const bool seniorsApart = prices.matinee > prices.seniors;
         auto sell = [&](double asked) {
             in.price = asked;
+            const double paid = seniorsApart ? (1 - seniorShare) * std::min(own, asked) +
+                                                   seniorShare * std::min(prices.seniors, asked)
+                                             : std::min(own, asked);
             return std::floor(getDemand(t, in) * g.building().getSeating() / 100) * (paid + stand);
         };
         // A standard showing is priced for a senior now and then.
@@ -474,8 +478,9 @@ void bestSnacks(Game& g) {
     restock(g);
     double order = 0;
     for (int i = 0; i < ConcessionManager::kItems; ++i) order += stand.item(i).getMyMonthlyCost();
-    const double payable = funds(g) - g.building().getRent() - 2 * dailyWages(g);
-    if (order <= payable) return;
+    const double loanPayment = g.loans().getBalance() > 0 ? g.loans().monthlyPayment : 0;
+    const double payable = funds(g) - g.building().getRent() - loanPayment - 2 * dailyWages(g);
+    if (order <= 0 || order <= payable) return;
     const double share = std::max(0.0, payable) / order;
     for (int16_t i = 0; i < ConcessionManager::kItems; ++i)
         stand.setBuyQuant(i, static_cast<int16_t>(std::floor(stand.item(i).buypermonth * share)));
@@ -657,6 +662,267 @@ void mostPromotion(Game& g) {
     else promoteAsTheMoneyAllows(g, true);
 }
 
+
+// ---- the strong player's play for money, the building and credit ----
+
+// The goal being played and not yet met; nullptr in Free Play and once met.
+const goal* goalInPlay(Game& g) {
+    goalManager& goals = g.goals();
+    const goal& playing = goals.getGoal(goals.getCurrentGoal());
+    if (playing.getType().empty() || playing.getAchieved()) return nullptr;
+    return &playing;
+}
+
+// Days until the end of the goal's last year; until the year's end in Free Play.
+int daysLeft(Game& g) {
+    const goal* target = goalInPlay(g);
+    const int end = target ? (target->getDeadline() + 1) * kDaysPerYear
+                           : (g.calendar().getCurrentYear() + 1) * kDaysPerYear;
+    return std::max(1, end - daysSinceStart(g.calendar()));
+}
+
+// What the films and machines would fetch if sold today.
+double resaleValue(Game& g) {
+    double value = 0;
+    for (int16_t m = 1; m <= g.movies().myCount; ++m) value += g.movies().myMovies[m]->getMyPrice();
+    for (const auto& machine : g.arcades().myGames()) value += machine->getPrice();
+    return value;
+}
+
+// What clearing the loan today would cost: the balance and one more month's interest.
+double payOffDue(Game& g) {
+    const loanManager& bank = g.loans();
+    return bank.getBalance() > 0 ? bank.getBalance() + bank.interestRate * 0.01 * bank.loanAmount : 0;
+}
+
+// The funds less what the theater owes.
+double ownFunds(Game& g) { return funds(g) - g.loans().getBalance(); }
+
+// Payments of the running loan that have been paid.
+int paymentsMade(Game& g) {
+    const loanManager& bank = g.loans();
+    return bank.payPlan - static_cast<int>(bank.paymentsRemaining.value_or(bank.payPlan));
+}
+
+double dailyRunningCosts(Game& g) {
+    return dailyWages(g) + g.building().getRent() / kDaysPerMonth + g.promos().getPromoCost();
+}
+
+// A day's profit as the showtimes stand; at least a dollar.
+double dailyProfit(Game& g) {
+    return std::max(1.0, dayTakings(g, currentPrices(g), g.promos().getPromoLevel()) - dailyRunningCosts(g));
+}
+
+// Every post at the minimum wage: the wage moves only the rating's pay term,
+// never whether someone stays.
+void payTheMinimum(Game& g) {
+    employeeManager& staff = g.staff();
+    for (int16_t p = 1; p <= 7; ++p)
+        if (staff.positions[p].getWage() != staff.getMinWage()) staff.positions[p].setWage(staff.getMinWage());
+}
+
+// The best price of one kind, the others held, in steps of a nickel up to
+// the highest the box office takes.
+double bestPrice(Game& g, Prices prices, double Prices::*kind) {
+    const double highest = g.movies().getHighestTicketPrice().value_or(4 * g.tuning().ticketsstandard);
+    const int16_t level = g.promos().getPromoLevel();
+    double best = prices.*kind;
+    double bestTakings = -1;
+    for (double price = 0.05; price <= highest + 1e-9; price += 0.05) {
+        prices.*kind = cents(price);
+        prices.seniors = std::max(prices.standard, prices.matinee);
+        const double takings = dayTakings(g, prices, level);
+        if (takings > bestTakings) {
+            bestTakings = takings;
+            best = cents(price);
+        }
+    }
+    return best;
+}
+
+// The standard and the matinee price that take the most, each for its own
+// slots; seniors pay no less, so no buyer pays below the price his showing
+// was priced at.
+void priceForMostTakings(Game& g) {
+    Prices prices = currentPrices(g);
+    prices.standard = bestPrice(g, prices, &Prices::standard);
+    prices.matinee = bestPrice(g, prices, &Prices::matinee);
+    prices.seniors = std::max(prices.standard, prices.matinee);
+    if (prices.seniors != g.movies().getTicketPrice(MovieManager::kSenior) ||
+        prices.standard != g.movies().getTicketPrice(MovieManager::kStandard) ||
+        prices.matinee != g.movies().getTicketPrice(MovieManager::kMatinee))
+        setPrices(g, prices.standard, prices.matinee, prices.seniors);
+}
+
+// Cash for an investment: free money first, then the bank. A running loan
+// is paid off and a bigger one taken, over the longest plan (it goes back as
+// soon as the money allows, so only the months it runs cost interest).
+// False when even that is not enough.
+bool raiseCash(Game& g, double amount) {
+    if (freeMoney(g) >= amount) return true;
+    loanManager& bank = g.loans();
+    const double afterPayOff = freeMoney(g) - payOffDue(g);
+    if (afterPayOff + loanLimit(g) < amount + reserve(g)) return false;
+    if (bank.getBalance() > 0) {
+        if (payOffDue(g) > funds(g) - 1) return false;
+        bank.payOff();
+        if (bank.getBalance() > 0) return false;
+    }
+    // Enough to leave the loan's own first payment covered too.
+    const double payments = g.tuning().loanpaymentsmax;
+    const double rate = bank.getProposedRate() / 100;
+    const double short_ = amount - freeMoney(g) + reserve(g);
+    borrow(g, std::min(loanLimit(g), std::ceil(short_ / (1 - 1 / payments - rate))),
+           static_cast<int16_t>(payments));
+    return freeMoney(g) >= amount;
+}
+
+// A loan goes back once the money left after it still pays the month's bills.
+void payBackWhenItCan(Game& g) {
+    if (g.loans().getBalance() > 0 && funds(g) - payOffDue(g) - monthEndBills(g) >= reserve(g)) g.loans().payOff();
+}
+
+constexpr int kFilmsForEverySlot = 8;
+// How much more popular an offered film must be to replace an owned one that
+// keeps its popularity tomorrow.
+constexpr int kClearlyBetterFilm = 10;
+
+bool dropsTomorrow(Game& g, const Movie& film) {
+    const int every = g.tuning().moviepopdropdays;
+    return every >= 1 && static_cast<int>(film.getMyDays() + 1) % every == 0;
+}
+
+// A film for every slot, the most popular on offer: a film sells back for
+// about what its popularity cost, so films are money kept, not spent. A film
+// about to lose popularity is swapped for a better one the day before.
+void keepFreshFilms(Player& player, bool keepTheLoanMoney) {
+    Game& g = player.game();
+    MovieManager& movies = g.movies();
+    auto filmMoney = [&] { return keepTheLoanMoney ? ownFunds(g) : funds(g); };
+    for (int16_t m = movies.myCount; m >= 1; --m) {
+        const Movie& film = *movies.myMovies[m];
+        const int margin = dropsTomorrow(g, film) ? 1 : kClearlyBetterFilm;
+        const int16_t i = mostPopularOffer(movies, filmMoney() + film.getMyPrice() - reserve(g),
+                                           static_cast<int16_t>(film.getMyPopularity() + margin));
+        if (i == 0) continue;
+        sellFilm(player, m);
+        movies.buyMovie(i);
+    }
+    while (movies.myCount < kFilmsForEverySlot) {
+        const double keep = movies.myCount == 0 ? 2 * dailyWages(g) : reserve(g);
+        int16_t i = mostPopularOffer(movies, filmMoney() - keep, movies.myCount == 0 ? 1 : kDecentFilm);
+        // Short of money, a good film is worth a loan: it sells back for
+        // about what it cost.
+        if (i == 0 && !keepTheLoanMoney) {
+            const int16_t wanted = mostPopularOffer(movies, 1e12, kDecentFilm);
+            if (wanted != 0 && raiseCash(g, movies.buyMovies[wanted]->getMyPrice())) i = wanted;
+        }
+        if (i == 0) break;
+        movies.buyMovie(i);
+    }
+}
+
+// Days until the goal comes at today's pace: the goal's own measure for
+// money and the building, the days left for the others.
+double daysToGoal(Game& g) {
+    const goal* target = goalInPlay(g);
+    if (target && target->getType() == "funds") {
+        const double short_ = target->getValue() - (funds(g) - g.loans().getBalance() + resaleValue(g));
+        return std::max(0.0, short_) / dailyProfit(g);
+    }
+    if (target && target->getType() == "purchase") {
+        const double short_ = g.building().getPurchasePrice() -
+                              (funds(g) - payOffDue(g) + loanLimit(g) + resaleValue(g));
+        return std::max(0.0, short_) / dailyProfit(g);
+    }
+    return daysLeft(g);
+}
+
+// Another row of seats when it pays for itself before the goal would come
+// without it; borrowed for when the money is short.
+void remodelWhenItPays(Game& g) {
+    buildingManager& building = g.building();
+    const int16_t seats = building.getSeating();
+    if (seats < 1 || seats + g.tuning().buildingremodelseats > g.tuning().buildingseatingmax) return;
+    const double gain = dayTakings(g, currentPrices(g), g.promos().getPromoLevel()) *
+                        g.tuning().buildingremodelseats / seats;
+    // Only a clear gain: one that pays back near the goal's day wins no day.
+    if (gain <= 0 || building.remodelcost / gain > std::min<double>(daysToGoal(g), daysLeft(g)) / 2) return;
+    if (raiseCash(g, building.remodelcost)) building.remodel();
+    if (building.getSeating() > seats) remodelWhenItPays(g);
+}
+
+// The building as soon as the money, a loan and what the films and machines
+// fetch cover it.
+void buyTheBuildingWhenItCan(Player& player) {
+    Game& g = player.game();
+    buildingManager& building = g.building();
+    if (building.getRent() < 1) return;
+    const double price = building.getPurchasePrice();
+    const double tonight = dailyWages(g) + 1;
+    if (funds(g) - payOffDue(g) + loanLimit(g) + resaleValue(g) < price + tonight) return;
+    loanManager& bank = g.loans();
+    if (funds(g) < price + tonight) {
+        if (bank.getBalance() > 0) bank.payOff();
+        if (bank.getBalance() <= 0) {
+            const double needed = std::min(loanLimit(g), std::ceil(price + tonight - funds(g)));
+            if (needed >= 1) borrow(g, needed, g.tuning().loanpaymentsmax);
+        }
+    }
+    MovieManager& movies = g.movies();
+    while (funds(g) < price + tonight && movies.myCount > 0) sellFilm(player, movies.myCount);
+    while (funds(g) < price + tonight && g.arcades().getMyGameCount() > 0)
+        g.arcades().sellGame(g.arcades().getMyGameCount());
+    building.purchase();
+}
+
+// On the day the funds are counted: films and machines sold when their
+// price brings what the theater owns to the goal.
+void cashInToWin(Player& player) {
+    Game& g = player.game();
+    const goal* target = goalInPlay(g);
+    if (!target || target->getType() != "funds") return;
+    const double tonight =
+        dailyRunningCosts(g) + (monthEndsTonight(g.calendar()) ? monthEndBills(g) : 0) + g.tuning().fundsmin;
+    if (funds(g) - g.loans().getBalance() + resaleValue(g) - tonight < target->getValue()) return;
+    g.promos().dropAllPromos();
+    MovieManager& movies = g.movies();
+    while (movies.myCount > 0) sellFilm(player, movies.myCount);
+    while (g.arcades().getMyGameCount() > 0) g.arcades().sellGame(g.arcades().getMyGameCount());
+}
+
+// The loans that raise the score fastest: the most the bank lends over the
+// fewest payments, paid off after each month's payment (a pay-off counts
+// only then) and taken again at the limit the score has grown to.
+void refinanceForCredit(Game& g) {
+    loanManager& bank = g.loans();
+    if (bank.getBalance() > 0) {
+        if (paymentsMade(g) < 1 || payOffDue(g) > funds(g) - reserve(g)) return;
+        bank.payOff();
+    }
+    borrowTheLimit(g, g.tuning().loanpaymentsmin);
+}
+
+// ---- the trickster's tricks ----
+
+// Pays the loan off and takes the most again, over and over in one sitting,
+// while each pay-off still raises the score and the interest stays within
+// the budget. True when any did.
+bool payOffAndBorrowAgain(Game& g, double interestBudget) {
+    loanManager& bank = g.loans();
+    bool raised = false;
+    while (bank.getBalance() > 0 && interestBudget >= payOffDue(g) - bank.getBalance()) {
+        interestBudget -= payOffDue(g) - bank.getBalance();
+        const double before = bank.getCreditScore();
+        bank.payOff();
+        if (bank.getBalance() > 0) break;
+        borrowTheLimit(g, g.tuning().loanpaymentsmin);
+        if (bank.getCreditScore() <= before) break;
+        raised = true;
+    }
+    return raised;
+}
+
 }  // namespace
 
 GoalFocus focusFor(const std::string& goalType) {
@@ -744,6 +1010,35 @@ void CarefulPlayer::promote() {
 // ---- the strong player ----
 
 void StrongPlayer::act() {
+    if (focus_ == GoalFocus::Rating) playForTheRating();
+    else playForMoney();
+}
+
+void StrongPlayer::playForMoney() {
+    Game& g = game();
+    climbTheLadder(g);
+    replaceTheOutgrown(g);
+    fillVacancies(g, fitsAndGrows);
+    payTheMinimum(g);
+    if (focus_ == GoalFocus::Credit) refinanceForCredit(g);
+    keepFreshFilms(*this, focus_ == GoalFocus::Credit);
+    schedule(*this);
+    priceForMostTakings(g);
+    bestSnacks(g);
+    keepTheBuildingUp(g);
+    if (focus_ != GoalFocus::Credit) remodelWhenItPays(g);
+    keepArcade();
+    promote();
+    if (focus_ == GoalFocus::Building) buyTheBuildingWhenItCan(*this);
+    if (focus_ == GoalFocus::Debt) payDebt(g);
+    if (focus_ != GoalFocus::Credit) {
+        payBackWhenItCan(g);
+        stayAfloat(g);
+    }
+    cashInToWin(*this);
+}
+
+void StrongPlayer::playForTheRating() {
     Game& g = game();
     burst_.putBack(g);
     climbTheLadder(g);
@@ -854,6 +1149,79 @@ void SprinterPlayer::act() {
     mostPromotion(g);
     buildCredit(g);
     burst_.consider(g);
+}
+
+// ---- the trickster ----
+
+void TricksterPlayer::act() {
+    if (focus() == GoalFocus::Rating) {
+        StrongPlayer::act();
+        return;
+    }
+    payBackTheTrickLoan();
+    StrongPlayer::act();
+    priceTricks();
+    loanTricks();
+}
+
+void TricksterPlayer::payBackTheTrickLoan() {
+    if (!holdsTrickLoan_) return;
+    holdsTrickLoan_ = false;
+    Game& g = game();
+    if (g.loans().getBalance() > 0 && payOffDue(g) <= funds(g) - g.tuning().fundsmin - 1) g.loans().payOff();
+}
+
+// A trial plays the two tricks and the honest prices a day each, and keeps
+// the best for a month.
+void TricksterPlayer::priceTricks() {
+    Game& g = game();
+    const int day = daysSinceStart(g.calendar());
+    const double takings = g.finances().incdepmovie - movieIncomeBefore_;
+    movieIncomeBefore_ = g.finances().incdepmovie;
+    if (trialDay_ >= 0) {
+        trialTakings_[static_cast<std::size_t>(pricedWith_)] = takings;
+        if (++trialDay_ == kPriceTricks) {
+            trialDay_ = -1;
+            pricedWith_ = static_cast<int>(std::max_element(trialTakings_.begin(), trialTakings_.end()) -
+                                           trialTakings_.begin());
+            if (pricedWith_ == kHonest) priceTrick_.didNotPay(day);
+            else priceTrick_.paid(day, kDaysPerMonth);
+        } else {
+            pricedWith_ = (trialDay_ + 1) % kPriceTricks;
+        }
+    } else if (priceTrick_.due(day)) {
+        trialDay_ = 0;
+        pricedWith_ = kHighestWithPennies;
+    }
+    // Without a highest price, one far beyond what anyone pays.
+    const double highest = g.movies().getHighestTicketPrice().value_or(100000);
+    const double matinee = g.movies().getTicketPrice(MovieManager::kMatinee);
+    if (pricedWith_ == kHighestWithPennies) setPrices(g, highest, kPennyTicket, kPennyTicket);
+    if (pricedWith_ == kNearHighestPennySeniors) setPrices(g, cents(0.9 * highest), matinee, kPennyTicket);
+}
+
+// The last move of the day: the most the bank lends, paid off and taken
+// again while the score rises, within half the money to spare on interest.
+// For anything but a credit goal the loan goes back the next morning.
+void TricksterPlayer::loanTricks() {
+    Game& g = game();
+    const int day = daysSinceStart(g.calendar());
+    // A loan held over the month's end would owe a payment before it goes back.
+    if (!loanTrick_.due(day) || (focus() != GoalFocus::Credit && monthEndsTonight(g.calendar()))) return;
+    loanManager& bank = g.loans();
+    if (bank.getBalance() <= 0) {
+        // Only a loan the morning can surely pay back, interest and all.
+        const double interest = bank.getProposedRate() / 100 * loanLimit(g);
+        if (funds(g) - 3 * interest - dailyRunningCosts(g) < reserve(g)) {
+            loanTrick_.didNotPay(day);
+            return;
+        }
+        borrowTheLimit(g, g.tuning().loanpaymentsmin);
+        holdsTrickLoan_ = focus() != GoalFocus::Credit && bank.getBalance() > 0;
+    }
+    const double budget = std::max(0.0, ownFunds(g) - 2 * reserve(g)) / 2;
+    if (payOffAndBorrowAgain(g, budget)) loanTrick_.paid(day);
+    else loanTrick_.didNotPay(day);
 }
 
 // ---- the careless player ----

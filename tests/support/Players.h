@@ -76,21 +76,34 @@ private:
 
 // Plays as an experienced player of management games does: reliable staff
 // in every post, grown employees moved up the ladder and those who have
-// outgrown it replaced before they walk out, wages a little above the
-// minimum, the most popular films it can afford in every slot (a loan buys
-// fresh ones when its films fade and money is short), ticket prices at the
-// level that takes the most, the best snacks stocked for the month, as much
-// promotion as pays for itself, the building kept up, and arcade machines
-// while they pay. For a rating goal it fills the arcade with what the money
-// leaves after the films, and bursts on any day that could reach the goal
-// (cheap tickets and promotion count little on the other days); other goals
-// get the careful player's emphasis.
+// outgrown it replaced before they walk out, the best snacks stocked for the
+// month, the building kept up, arcade machines while they pay and promotion
+// while it pays for itself.
+// For money, the building or credit (and in Free Play) it plays as an expert
+// does: every wage at the minimum, a film for every slot, the most popular on
+// offer, swapped for a better one before its first popularity drop (when it
+// still sells back at what it cost), the standard and matinee prices that
+// take the most, more seats when they pay for themselves before the goal
+// would come without them, loans to invest and to buy the building (paid
+// back as soon as the money allows), and on the day a funds goal can be met,
+// its films and machines sold to meet it. For a credit goal it takes the
+// most the bank lends over the fewest payments and refinances after each
+// month's payment.
+// For a rating goal it keeps the starting wages a little above the minimum,
+// prices at the level that takes the most, fills the arcade with what the
+// money leaves after the films, and bursts on any day that could reach the
+// goal (cheap tickets and promotion count little on the other days).
 class StrongPlayer : public Player {
 public:
     explicit StrongPlayer(Game& game, GoalFocus focus = GoalFocus::None) : Player(game), focus_(focus) {}
     void act() override;
 
+protected:
+    GoalFocus focus() const { return focus_; }
+
 private:
+    void playForTheRating();
+    void playForMoney();
     void promote();
     void keepArcade();
 
@@ -99,6 +112,53 @@ private:
     // The arcade's takings: at the start of this month, and last month's per machine.
     double arcadeTakingsAtMonthStart_ = 0;
     double arcadeTakingsPerMachine_ = 0;
+};
+
+// When a trick is tried next: the next day while it pays, otherwise after
+// a wait that doubles with every try that did not.
+class TrickSchedule {
+public:
+    bool due(int day) const { return day >= next_; }
+    void paid(int day, int again = 1) {
+        wait_ = kDaysPerMonth;
+        next_ = day + again;
+    }
+    void didNotPay(int day) {
+        next_ = day + wait_;
+        wait_ *= 2;
+    }
+
+private:
+    int next_ = 0;
+    int wait_ = kDaysPerMonth;
+};
+
+// Plays as the strong player does and tries every trick of a player who
+// plays to win: ticket prices that ask the standard price of a house drawn
+// at the senior price (the highest standard price with penny matinee and
+// senior prices, or one near the highest with penny seniors), the most the
+// bank lends taken in the evening the goal is counted, and the loan paid off
+// and taken again over and over in one sitting. It keeps a trick while it
+// pays. (For a rating goal the sprinter is the trickster.)
+class TricksterPlayer : public StrongPlayer {
+public:
+    explicit TricksterPlayer(Game& game, GoalFocus focus = GoalFocus::None) : StrongPlayer(game, focus) {}
+    void act() override;
+
+private:
+    enum PriceTrick { kHonest, kHighestWithPennies, kNearHighestPennySeniors, kPriceTricks };
+
+    void payBackTheTrickLoan();
+    void priceTricks();
+    void loanTricks();
+
+    TrickSchedule loanTrick_;
+    bool holdsTrickLoan_ = false;
+    TrickSchedule priceTrick_;
+    double movieIncomeBefore_ = 0;
+    int trialDay_ = -1;  // -1: no trial running
+    int pricedWith_ = kHonest;
+    std::array<double, kPriceTricks> trialTakings_{};
 };
 
 // Plays a rating goal to win it fast with every legal move. On its first day
