@@ -32,15 +32,13 @@ void Theater::open(const std::string& goalName) {
         goalIndex_ = i;
         goals.selectGoal(i);
         if (i > 0) goals.setInitValues(i);
-        outcome_.startFunds = owned();
+        outcome_.startFunds = ownFunds(game());
         return;
     }
     throw std::runtime_error("no goal named " + goalName);
 }
 
 int Theater::today() { return daysSinceStart(game().calendar()); }
-
-double Theater::owned() { return game().finances().getFunds() - game().loans().getBalance(); }
 
 int Theater::daysAllowed() { return (playing().getDeadline() + 1) * kDaysPerYear; }
 
@@ -52,7 +50,7 @@ void Theater::playDay(Player& player) {
     // The goal and money tests close the day step, on the new date.
     const int day = today();
     ++outcome_.daysPlayed;
-    if (monthEnds) outcome_.monthEndFunds.push_back(owned());
+    if (monthEnds) outcome_.monthEndFunds.push_back(ownFunds(game()));
     outcome_.ratings.emplace_back(day, game().rating().getRating());
     if (fixture_.dialogs.wins > winsBefore && !outcome_.won()) outcome_.wonDay = day;
     if (fixture_.dialogs.losses > 0 && !outcome_.lost()) outcome_.lostDay = day;

@@ -88,9 +88,6 @@ public:
     Outcome playDays(Player& player, int days);
 
 private:
-    // The funds less the loan balance.
-    double owned();
-
     struct Fixture {
         ScriptedRandom random;
         PlayerDialogs dialogs;

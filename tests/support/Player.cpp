@@ -17,6 +17,8 @@ void Player::playDay() {
 
 double funds(Game& g) { return g.finances().getFunds(); }
 
+double ownFunds(Game& g) { return funds(g) - g.loans().getBalance(); }
+
 bool monthEndsTonight(const Calendar& calendar) {
     return calendar.getCurrentDay() == 6 && calendar.getCurrentWeek() == 3;
 }

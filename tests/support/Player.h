@@ -59,6 +59,8 @@ private:
 };
 
 double funds(Game& g);
+// The funds less what the theater owes the bank.
+double ownFunds(Game& g);
 
 // The last day of a month: the next day step ends the month.
 bool monthEndsTonight(const Calendar& calendar);

@@ -239,6 +239,12 @@ void setPrices(Game& g, double standard, double matinee, double seniors) {
 
 // ---- a goal's emphasis ----
 
+// What clearing the loan today would cost: the balance and one more month's interest.
+double payOffDue(Game& g) {
+    const loanManager& bank = g.loans();
+    return bank.getBalance() > 0 ? bank.getBalance() + bank.interestRate * 0.01 * bank.loanAmount : 0;
+}
+
 void buyBuilding(Game& g) {
     if (g.building().getRent() >= 1 && g.building().getPurchasePrice() <= funds(g) - reserve(g))
         g.building().purchase();
@@ -248,8 +254,7 @@ void payDebt(Game& g) {
     loanManager& bank = g.loans();
     if (bank.getBalance() <= 0) return;
     // Debt-free but broke is no better: keep twice the usual cushion.
-    const double due = bank.getBalance() + bank.interestRate * 0.01 * bank.loanAmount;
-    if (due <= funds(g) - 2 * reserve(g)) bank.payOff();
+    if (payOffDue(g) <= funds(g) - 2 * reserve(g)) bank.payOff();
 }
 
 double loanLimit(Game& g) { return std::floor(g.loans().getCreditScore() * g.tuning().loanmlv); }
@@ -266,8 +271,7 @@ void borrowTheLimit(Game& g, int16_t payments = 0) {
 void buildCredit(Game& g) {
     loanManager& bank = g.loans();
     if (bank.getBalance() > 0) {
-        const double due = bank.getBalance() + bank.interestRate * 0.01 * bank.loanAmount;
-        if (loanLimit(g) < 1.5 * bank.loanAmount || due > funds(g) - reserve(g)) return;
+        if (loanLimit(g) < 1.5 * bank.loanAmount || payOffDue(g) > funds(g) - reserve(g)) return;
         bank.payOff();
     }
     borrowTheLimit(g);
@@ -689,15 +693,6 @@ double resaleValue(Game& g) {
     return value;
 }
 
-// What clearing the loan today would cost: the balance and one more month's interest.
-double payOffDue(Game& g) {
-    const loanManager& bank = g.loans();
-    return bank.getBalance() > 0 ? bank.getBalance() + bank.interestRate * 0.01 * bank.loanAmount : 0;
-}
-
-// The funds less what the theater owes.
-double ownFunds(Game& g) { return funds(g) - g.loans().getBalance(); }
-
 // Payments of the running loan that have been paid.
 int paymentsMade(Game& g) {
     const loanManager& bank = g.loans();
@@ -1045,7 +1040,7 @@ void StrongPlayer::playForTheRating() {
     replaceTheOutgrown(g);
     fillVacancies(g, fitsAndGrows);
     payALittleAboveTheMinimum(g);
-    if (focus_ != GoalFocus::Credit && focus_ != GoalFocus::Debt) borrowForBetterFilms(g);
+    borrowForBetterFilms(g);
     keepFilms(*this, reserve(g));
     schedule(*this);
     priceForTheBestTakings(g, false);
@@ -1053,7 +1048,7 @@ void StrongPlayer::playForTheRating() {
     keepTheBuildingUp(g);
     keepArcade();
     promote();
-    followFocus(g, focus_);
+    stayAfloat(g);
     burst_.consider(g);
 }
 
