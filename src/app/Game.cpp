@@ -135,8 +135,17 @@ void Game::registerSections() {
     building_->registerSections(saved);
 }
 
+void Game::drawContentAfresh() {
+    movies_->drawCatalogueAfresh();
+    staff_->drawPoolAfresh();
+    arcades_->drawCatalogueAfresh();
+}
+
 void Game::finishLoad() {
     movies_->emptySlotsOfLostFilms();
+    movies_->rejoinCatalogue();
+    arcades_->rejoinCatalogue();
+    staff_->rejoinPool();
     redraw();
 }
 

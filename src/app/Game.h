@@ -115,6 +115,10 @@ public:
     // Brings the views that bookings and sales only mark up to date: once at
     // the end of each day step, and by the windows after each player action.
     void refreshViews();
+    // Before a load, once the file is open: the film and arcade catalogues and
+    // the applicant pool as a program start draws them, so that nothing of
+    // the game played before stays.
+    void drawContentAfresh();
     // After a load, complete or stopped: what the sections read cannot settle
     // on their own, then every view redrawn from the game's state, once.
     void finishLoad();

@@ -57,15 +57,26 @@ int16_t MovieManager::lastSlot() const {
 // ---- start-up and catalogue ----
 
 void MovieManager::init() {
-    const math& t = game_.tuning();
-    ticketPrice = {withinHighest(t.ticketsstandard), withinHighest(t.ticketsmatinee),
-                   withinHighest(t.ticketsseniors)};
+    startPricesAsNew();
     for (int kind = 0; kind <= 2; ++kind) updateTicketPrice(kind);
     for (int i = 1; i <= lastSlot(); ++i) {
         showtimes[i].init(i, i <= 2);
         clearShowtimeRow(i);
     }
     updateAdsGrid();
+}
+
+void MovieManager::startPricesAsNew() {
+    const math& t = game_.tuning();
+    ticketPrice = {withinHighest(t.ticketsstandard), withinHighest(t.ticketsmatinee),
+                   withinHighest(t.ticketsseniors)};
+}
+
+// What start-up leaves in the slots: the day's showtimes set up, with the
+// first two matinees, and no film; the slots beyond them never set up.
+void MovieManager::startShowtimesAsNew() {
+    for (int s = 1; s <= kShowtimeSlots; ++s) showtimes[s].clear();
+    for (int s = 1; s <= lastSlot(); ++s) showtimes[s].init(s, s <= 2);
 }
 
 void MovieManager::loadMovieDatabase() {
@@ -77,13 +88,27 @@ void MovieManager::loadMovieDatabase() {
         game_.program().end();
         return;
     }
-    for (const std::string& line : *lines) {
+    addCatalogueFilms(*lines, path);
+}
+
+// Opening a saved game starts from the catalogue a program start draws; a
+// list that can no longer be read leaves the one the program has.
+void MovieManager::drawCatalogueAfresh() {
+    const auto path = game_.program().folder() / "movies.lst";
+    const auto lines = readContentLines(path);
+    if (!lines) return;
+    movieDatabase.assign(1, nullptr);
+    addCatalogueFilms(*lines, path);
+}
+
+void MovieManager::addCatalogueFilms(const std::vector<std::string>& titles, const std::filesystem::path& path) {
+    for (const std::string& title : titles) {
         if (databaseCount == INT16_MAX) {
             game_.dialogs().tell("The film list \"" + path.string() + "\" holds more than " +
                                  std::to_string(INT16_MAX) + " films; the rest were not read.");
             return;
         }
-        addCatalogueFilm(line);
+        addCatalogueFilm(title);
     }
 }
 
@@ -491,6 +516,8 @@ void readMovieInto(Game& game, LineReader& in, MovieManager::MovieList& list) {
 }  // namespace
 
 void MovieManager::loadSelf(LineReader& in) {
+    // What the file lacks is as a new game has it, never as the game before the load.
+    startPricesAsNew();
     buyMovies.resize(1);
     myMovies.resize(1);
     while (!in.atEnd()) {
@@ -528,6 +555,17 @@ void MovieManager::emptySlotsOfLostFilms() {
     if (emptied) updateShowtimeChart();
 }
 
+// In play the films on offer and owned are the catalogue's own records: the
+// yearly price rise reaches them, and a film sold goes back with its figures.
+// After a load each film read takes the place of the catalogue's film of its
+// title; a title the catalogue no longer holds stays out of it.
+void MovieManager::rejoinCatalogue() {
+    MovieList read(buyMovies.begin() + 1, buyMovies.end());
+    read.insert(read.end(), myMovies.begin() + 1, myMovies.end());
+    if (read.empty()) return;
+    rejoinList(movieDatabase, read, [](const Movie& film) { return film.getMyTitle(); });
+}
+
 void MovieManager::saveShowtimes(LineWriter& out) {
     out.line("<showtimes>");
     for (int s = 1; s <= kShowtimeSlots; ++s) showtimes[s].saveSelf(out);
@@ -536,6 +574,9 @@ void MovieManager::saveShowtimes(LineWriter& out) {
 
 void MovieManager::loadShowtimes(LineReader& in) {
     static constexpr std::string_view kOpening = "<showtime num=";
+    // A slot or a key the file lacks is as a new game has it: a film index
+    // left from the game before the load would name another film.
+    startShowtimesAsNew();
     int16_t previous = 0;  // the table slot of the block before
     while (!in.atEnd()) {
         const std::string line = numbers::toLower(in.readLine());

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,6 +41,7 @@ public:
     void releaseMovies();
     void inflate();
     void loadMovieDatabase();
+    void drawCatalogueAfresh();
     // Hands the container how its sections are written and read.
     void registerSections(SavedGame& saved);
     void saveSelf(LineWriter& out);
@@ -102,6 +104,8 @@ public:
     void redraw();
     // After a load, complete or stopped.
     void emptySlotsOfLostFilms();
+    // After a load: every film read is again the catalogue's record of it.
+    void rejoinCatalogue();
 
     MovieList movieDatabase;
     ListCount<MovieList> databaseCount{movieDatabase};
@@ -116,6 +120,9 @@ public:
 private:
     void showMyList();
     void addCatalogueFilm(const std::string& title);
+    void startPricesAsNew();
+    void startShowtimesAsNew();
+    void addCatalogueFilms(const std::vector<std::string>& titles, const std::filesystem::path& path);
     // Lower-case titles of the films on offer and owned.
     std::unordered_set<std::string> takenTitles() const;
     void stopSlot(int16_t x);

@@ -115,6 +115,11 @@ void promoManager::saveSelf(LineWriter& out) {
 }
 
 void promoManager::loadSelf(LineReader& in) {
+    // What the file lacks runs as in a new game: nothing, at the tuning's costs.
+    for (int n = 0; n <= 4; ++n) {
+        running[n] = 0;
+        cost[n] = game_.tuning().promoCost[n];
+    }
     readLowerCaseKeyValues(in, [this](const std::string& key, const std::string& value) {
         for (int n = 0; n <= 4; ++n) {
             const std::string index = numbers::leadingBlank(n);

@@ -197,6 +197,10 @@ void ratingManager::saveSelf(LineWriter& out) {
 }
 
 void ratingManager::loadSelf(LineReader& in) {
+    // What the file lacks is a new game's: no rating yet and no history.
+    currentRating = 0;
+    currentAverage = 0;
+    history.fill(0);
     readLowerCaseKeyValues(in, [this](const std::string& key, const std::string& value) {
         if (key == "currentaverage") currentAverage = int16Field(value);
         else if (key == "currentrating") currentRating = int16Field(value);

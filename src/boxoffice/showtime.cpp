@@ -36,6 +36,16 @@ void showtime::init(int16_t number, bool isMatinee) {
     if (index_ >= 1) game_.moviesView->setShowtimeCaption(index_, name);
 }
 
+void showtime::clear() {
+    num = 0;
+    matinee = false;
+    movie = 0;
+    todaysTicketSales = 0;
+    todaysIncome = 0;
+    ads = 0;
+    name.clear();
+}
+
 void showtime::setAds(int16_t n) {
     const int16_t most = game_.tuning().showtimeadsmax;
     ads = n > most ? most : n;

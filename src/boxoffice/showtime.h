@@ -21,6 +21,8 @@ public:
 
     int16_t getMoviePopularity() const;
     void init(int16_t number, bool isMatinee);
+    // Back to a slot that was never set up: no number, film, ads or takings.
+    void clear();
     void setName(const std::string& n) { name = n; }
     const std::string& getName() const { return name; }
     void setAds(int16_t n);

@@ -32,12 +32,16 @@ ConcessionManager::ConcessionManager(Game& game)
 }
 
 void ConcessionManager::init() {
+    startItemsAsNew();
+    nextMonth();
+}
+
+void ConcessionManager::startItemsAsNew() {
     const math& tuning = game_.tuning();
     for (int i = 0; i < kItems; ++i) {
         concessions[i].init(i, tuning.concessName[i], tuning.concessQualInit[i], tuning.concessPrice[i],
                             tuning.concessCost[i], tuning.concessBuy[i]);
     }
-    nextMonth();
 }
 
 void ConcessionManager::nextDay() {
@@ -155,6 +159,9 @@ void ConcessionManager::saveSelf(LineWriter& out) {
 
 void ConcessionManager::loadSelf(LineReader& in) {
     static const std::string opening = "<concession num=";
+    // An item or a figure the file lacks is as a new game has it (before its
+    // first month's stock), never as the game before the load had it.
+    startItemsAsNew();
     while (!in.atEnd()) {
         const std::string line = numbers::toLower(in.readLine());
         if (line == "</concessions>") return;

@@ -58,6 +58,7 @@ public:
     std::array<Concession, kItems> concessions;
 
 private:
+    void startItemsAsNew();
     static bool isItem(int16_t item) { return item >= 0 && item < kItems; }
     void showTotals();
     void showTotalMonthlyCost();

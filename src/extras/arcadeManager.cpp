@@ -31,16 +31,28 @@ void arcadeManager::init() {
 }
 
 void arcadeManager::loadGames() {
-    gameDatabase_.clear();
     const std::filesystem::path path = game_.program().folder() / "games.lst";
     const auto lines = readContentLines(path);
     if (!lines) {
+        gameDatabase_.clear();
         game_.log().logMessage("Could not read the arcade game list " + path.string() +
                                    ": no arcade games can be offered.",
                                0);
         return;
     }
-    for (const std::string& line : *lines) {
+    readCatalogue(*lines, path);
+}
+
+// Opening a saved game starts from the catalogue a program start draws; a
+// list that can no longer be read leaves the one the program has.
+void arcadeManager::drawCatalogueAfresh() {
+    const std::filesystem::path path = game_.program().folder() / "games.lst";
+    if (const auto lines = readContentLines(path)) readCatalogue(*lines, path);
+}
+
+void arcadeManager::readCatalogue(const std::vector<std::string>& lines, const std::filesystem::path& path) {
+    gameDatabase_.clear();
+    for (const std::string& line : lines) {
         if (gameDatabase_.size() == kMaxCount) {
             game_.log().logMessage("The arcade game list " + path.string() + " holds more than " +
                                        std::to_string(kMaxCount) + " games; the rest are left out.",
@@ -309,6 +321,21 @@ void arcadeManager::loadSelf(LineReader& in) {
             // Cabinets are numbered by place in the room, whatever an edited file says.
             machine->setNum(static_cast<int16_t>(myGames_.size()));
             machine->makeCabinet();
+        }
+    }
+}
+
+// In play the machines on offer and owned are the catalogue's own records:
+// a machine sold can be offered again with its figures. After a load each
+// machine read takes its catalogue number's place again.
+void arcadeManager::rejoinCatalogue() {
+    std::unordered_set<int16_t> rejoined;
+    for (const auto* list : {&buyGames_, &myGames_}) {
+        for (const auto& machine : *list) {
+            const int16_t num = machine->getOriginalNum();
+            if (num < 1 || static_cast<std::size_t>(num) > gameDatabase_.size()) continue;
+            if (!rejoined.insert(num).second) continue;
+            gameDatabase_[static_cast<std::size_t>(num) - 1] = machine;
         }
     }
 }

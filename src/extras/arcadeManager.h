@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <unordered_set>
@@ -32,6 +33,8 @@ public:
     void registerSections(SavedGame& saved);
     void saveSelf(LineWriter& out);
     void loadSelf(LineReader& in);
+    // After a load: every machine read is again the catalogue's record of it.
+    void rejoinCatalogue();
     void playGames(int16_t& customers);
     int16_t getAveragePopularity() const;
     int16_t getMyGameCount() const;
@@ -39,6 +42,7 @@ public:
     bool getAutoRepair() const { return autoRepair; }
 
     void loadGames();
+    void drawCatalogueAfresh();
     void releaseGames();
     void trimBuyList();
     void removeFromBuyList(int16_t index);
@@ -83,6 +87,7 @@ private:
     // The most entries a 16-bit count can number.
     static constexpr std::size_t kMaxCount = 32767;
 
+    void readCatalogue(const std::vector<std::string>& lines, const std::filesystem::path& path);
     arcade* owned(int16_t index);
     std::unordered_set<int16_t> takenNums() const;
     // One draw from the catalogue; `taken` gains the game it adds.

@@ -149,6 +149,9 @@ int16_t dateField(const std::string& value, int16_t highest) {
 }  // namespace
 
 void Calendar::loadSelf(LineReader& in) {
+    // A date the file lacks is a new game's, never the game's before the load.
+    currentDay = currentWeek = currentMonth = currentYear = 0;
+    oneDayClose = false;
     readKeyValues(in, [this](const std::string& rawKey, const std::string& value) {
         const std::string key = numbers::toLower(rawKey);
         if (key == "currentday") currentDay = dateField(value, kDaysPerWeek - 1);

@@ -8,11 +8,23 @@
 #include "frame/Numbers.h"
 #include "frame/SavedGame.h"
 #include "frame/SavedGameIO.h"
+#include "frame/TuningTable.h"
 
 namespace kestrava {
 
 using numbers::formatMoney;
 using numbers::formatMoneyK;
+
+// What a new game's ledger holds: the starting funds and no bookings. A
+// figure the file lacks keeps this, never the game's before the load.
+void Finances::startAsNewLedger() {
+    funds = game_.tuning().initfunds;
+    totalincome = totalspent = 0;
+    deppromo = deplabor = depmovie = deparcade = depconcessions = deploan = 0;
+    incdepmovie = incdeparcade = incdepconcessions = 0;
+    histfunds.fill(0);
+    labelsChanged_ = true;
+}
 
 void Finances::setFunds(double amount) {
     funds = amount;
@@ -117,6 +129,7 @@ void Finances::saveSelf(LineWriter& out) const {
 }
 
 void Finances::loadSelf(LineReader& in) {
+    startAsNewLedger();
     const std::vector<std::pair<const char*, double*>> fields = {
         {"funds", &funds},
         {"totalspent", &totalspent},

@@ -58,6 +58,7 @@ public:
     std::array<double, kMonthsPerYear + 1> histfunds{};
 
 private:
+    void startAsNewLedger();
     // The department a word books into, or nullptr for the totals only.
     double* incomeDepartment(std::string_view word);
     double* paymentDepartment(std::string_view word);

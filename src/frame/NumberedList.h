@@ -4,6 +4,12 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <set>
+#include <type_traits>
+#include <vector>
 
 namespace kestrava {
 
@@ -28,5 +34,30 @@ public:
 private:
     const List& list_;
 };
+
+// After a load, records read from the file take the places of the numbered
+// list's entries of the same key (a title, a name), the first free one for
+// each, as if they had never left the list. A record already in the list,
+// or whose key the list no longer holds, stays as it is.
+template <class Record, class KeyOf>
+void rejoinList(std::vector<std::shared_ptr<Record>>& list, const std::vector<std::shared_ptr<Record>>& read,
+                KeyOf keyOf) {
+    std::set<const Record*> listed, isRead;
+    for (const auto& record : read) isRead.insert(record.get());
+    using Key = decltype(keyOf(*read.front()));
+    std::map<std::decay_t<Key>, std::deque<std::size_t>> freePlaces;
+    for (std::size_t k = 1; k < list.size(); ++k) {
+        listed.insert(list[k].get());
+        if (!isRead.count(list[k].get())) freePlaces[keyOf(*list[k])].push_back(k);
+    }
+    for (const auto& record : read) {
+        if (listed.count(record.get())) continue;
+        auto& places = freePlaces[keyOf(*record)];
+        if (places.empty()) continue;
+        list[places.front()] = record;
+        places.pop_front();
+        listed.insert(record.get());
+    }
+}
 
 }  // namespace kestrava

@@ -140,6 +140,7 @@ void SavedGame::loadGame(const std::string& path) {
 bool SavedGame::readFile(const std::string& path, bool& versionMatches) {
     std::ifstream file(std::filesystem::path(path), std::ios::binary);
     if (!file) return false;
+    game_.drawContentAfresh();
     LineReader in(file);
     try {
         readSections(in, versionMatches);

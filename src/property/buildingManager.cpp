@@ -23,13 +23,23 @@ using numbers::formatMoneyK;
 using property::shownNumber;
 
 void buildingManager::init() {
+    startAsNewBuilding();
+    refresh();
+}
+
+// The building of a new game; also what a load starts from, so that a figure
+// the file lacks is never the one of the game before the load.
+void buildingManager::startAsNewBuilding() {
     const math& tuning = game_.tuning();
     condition = tuning.buildingconditioninit;
     IamBroken = false;
     rent = tuning.buildingrent;
     seating = tuning.buildingseating;
+    repairCost = 0;
+    renovateCost = 0;
+    totalRentPaid = 0;
+    monthsWithoutPayingRent = 0;
     calcRemodelCost();
-    refresh();
 }
 
 void buildingManager::nextDay() {
@@ -205,6 +215,7 @@ void buildingManager::saveSelf(LineWriter& out) {
 
 // A building read as broken breaks down again, once its whole section is read.
 void buildingManager::loadSelf(LineReader& in) {
+    startAsNewBuilding();
     readLowerCaseKeyValues(in, [this](const std::string& key, const std::string& value) {
         const double number = numbers::leadingNumber(value);
         if (key == "condition") condition = int16Field(value);

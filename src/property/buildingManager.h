@@ -51,6 +51,7 @@ public:
     double remodelcost = 0;
 
 private:
+    void startAsNewBuilding();
     void calcRepairCosts();
     void calcRemodelCost();
     void inflateRent();

@@ -28,8 +28,8 @@ double round2(double value) { return numbers::roundHalfEven(value * 100) / 100; 
 }  // namespace
 
 void loanManager::init() {
-    creditScore = game_.tuning().loancs;
-    calcInterestRate();
+    startAsNewBank();
+    paymentsRemaining.reset();  // none until the first loan, clearing or load
     refreshAll();
 }
 
@@ -247,10 +247,12 @@ void loanManager::saveSelf(LineWriter& out) {
     out.keyValue("paymentsRemaining", paymentsRemaining ? plain(*paymentsRemaining) : std::string());
     out.keyValue("monthlyPayment", plain(monthlyPayment));
     out.keyValue("loanAmount", plain(loanAmount));
+    out.keyValue("missedPayments", plain(missedPayments));
     out.line("</loans>");
 }
 
 void loanManager::loadSelf(LineReader& in) {
+    startAsNewBank();
     // The rate and the score are kept as written: a new game's rate and a
     // goal's score are not whole cents, and must not change across a reload.
     readLowerCaseKeyValues(in, [this](const std::string& key, const std::string& value) {
@@ -262,7 +264,21 @@ void loanManager::loadSelf(LineReader& in) {
         else if (key == "paymentsremaining") paymentsRemaining = number;
         else if (key == "monthlypayment") monthlyPayment = number;
         else if (key == "loanamount") loanAmount = number;
+        else if (key == "missedpayments") missedPayments = int16Field(value);
     });
+}
+
+// A key the file lacks reads as a new game has it, never as the game played
+// before the load had it (its missed payments would count towards a loss).
+void loanManager::startAsNewBank() {
+    creditScore = game_.tuning().loancs;
+    calcInterestRate();
+    loanAmount = 0;
+    balance = 0;
+    payPlan = 0;
+    paymentsRemaining = 0;
+    monthlyPayment = 0;
+    missedPayments = 0;
 }
 
 }  // namespace kestrava

@@ -47,7 +47,7 @@ public:
     // No value until the first loan, clearing or load of the program run.
     std::optional<double> paymentsRemaining;
     double monthlyPayment = 0;
-    int16_t missedPayments = 0;  // not saved
+    int16_t missedPayments = 0;  // in a row
     double proposedRate = 0;
     double proposedAmount = 0;
     int16_t proposedPayPlan = 0;
@@ -62,6 +62,7 @@ private:
     void clearLoan();
     static double calcInterest(double amount, double rate) { return rate * 0.01 * amount; }
     void refundOverpayment(double amount);
+    void startAsNewBank();
     void showCreditScore();
     // The payments box read into a number of payments within the tuning's bounds.
     int16_t boundedPayPlan();

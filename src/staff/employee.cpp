@@ -179,10 +179,10 @@ void employee::computeTrainingCost() {
     trainingcost = m.emptraining - exp * m.empexpsave / kPositions;
 }
 
-void employee::saveSelf(LineWriter& out) const {
+void employee::saveSelf(LineWriter& out, const std::string& tag) const {
     using numbers::leadingBlank;
     using numbers::plain;
-    out.line("<employee>");
+    out.line("<" + tag + ">");
     out.keyValue("num", leadingBlank(num));
     out.keyValue("name", name);
     out.keyValue("exp", leadingBlank(exp));
@@ -201,11 +201,17 @@ void employee::saveSelf(LineWriter& out) const {
     out.keyValue("myPicSkin", plain(myPicSkin));
     out.keyValue("myPicGlasses", plain(myPicGlasses));
     out.keyValue("myPicHair", plain(myPicHair));
-    out.line("</employee>");
+    out.line("</" + tag + ">");
 }
 
 void employee::loadSelf(LineReader& in, int16_t newNum) {
     num = newNum;
+    readBlock(in, false);
+}
+
+void employee::loadApplicantSelf(LineReader& in) { readBlock(in, true); }
+
+void employee::readBlock(LineReader& in, bool numWritten) {
     while (!in.atEnd()) {
         const std::string line = in.readLine();
         if (isClosingLine(line)) return;
@@ -221,7 +227,8 @@ void employee::loadSelf(LineReader& in, int16_t newNum) {
             continue;
         }
         const double number = numbers::leadingNumber(value);
-        if (key == "exp") exp = int16Field(value);
+        if (key == "num" && numWritten) num = int16Field(value);
+        else if (key == "exp") exp = int16Field(value);
         else if (key == "rel") rel = int16Field(value);
         else if (key == "amb") amb = int16Field(value);
         else if (key == "anger") anger = int16Field(value);

@@ -47,9 +47,13 @@ public:
     int16_t getMyJob() const { return job; }
     std::string getMyJobText() const;
     double getMyTrainingCost();
-    void saveSelf(LineWriter& out) const;
+    // One block under the opening tag "<" + tag + ">": a staff member's or an applicant's.
+    void saveSelf(LineWriter& out, const std::string& tag = "employee") const;
     // Reads one block; the record becomes staff number newNum.
     void loadSelf(LineReader& in, int16_t newNum);
+    // Reads an applicant's block: his number is the one written, the place
+    // he last held on the staff.
+    void loadApplicantSelf(LineReader& in);
 
     std::string name;
     int16_t num = 0;
@@ -71,6 +75,7 @@ public:
     int16_t myPicHair = 0;
 
 private:
+    void readBlock(LineReader& in, bool numWritten);
     void randomizeLooks();
     void calmDown();
     void dailyReview();

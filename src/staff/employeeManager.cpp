@@ -29,6 +29,8 @@ namespace {
 constexpr int16_t kDailyApplicants = 10;
 constexpr int16_t kMaxPool = 32767;
 const char* const kPoolFile = "employees.cfg";
+// The opening line of an applicant who is on the staff, before his place.
+const char* const kStaffApplicantTag = "<applicant staff=";
 
 // The outside fill-in's fee: always two decimals and no 0 before the point
 // ($150.00, $1,234.50, $.75).
@@ -78,16 +80,29 @@ void employeeManager::setupPositions() {
 }
 
 void employeeManager::loadEmployeeDatabase() {
-    applicantPool.assign(1, nullptr);
-    differentNames_ = 0;
     const auto path = game_.program().folder() / kPoolFile;
     const auto lines = readContentLines(path);
     if (!lines) {
+        applicantPool.assign(1, nullptr);
+        differentNames_ = 0;
         game_.dialogs().tell("The applicant file \"" + path.string() +
                              "\" could not be opened. There will be no applicants to hire.");
         return;
     }
-    for (const std::string& line : *lines) {
+    readPool(*lines, path);
+}
+
+// Opening a saved game starts from the pool a program start reads; a file
+// that can no longer be read leaves the pool the program has.
+void employeeManager::drawPoolAfresh() {
+    const auto path = game_.program().folder() / kPoolFile;
+    if (const auto lines = readContentLines(path)) readPool(*lines, path);
+}
+
+void employeeManager::readPool(const std::vector<std::string>& lines, const std::filesystem::path& path) {
+    applicantPool.assign(1, nullptr);
+    differentNames_ = 0;
+    for (const std::string& line : lines) {
         if (!readPoolLine(line)) {
             game_.log().logMessage("there are more than 32767 in the " + std::string(kPoolFile) +
                                        " file, only using first 32767",
@@ -558,6 +573,9 @@ void employeeManager::savePositions(LineWriter& out) {
 }
 
 void employeeManager::loadPositions(LineReader& in) {
+    // A wage the file lacks is a new game's, never the game's before the load.
+    const math& m = game_.tuning();
+    for (int p = 1; p <= kPositions; ++p) positions[p].loadWage(std::max(m.empPosition[p], m.minwage));
     int16_t block = 0;
     while (!in.atEnd()) {
         const std::string line = in.readLine();
@@ -571,8 +589,22 @@ void employeeManager::loadPositions(LineReader& in) {
 void employeeManager::saveEmployees(LineWriter& out) {
     out.line("<emps>");
     out.keyValue("minWage", numbers::leadingBlank(minWage));
+    out.keyValue("monthsSinceRaise", numbers::leadingBlank(monthsSinceRaise));
     for (int i = 1; i <= numEmps; ++i) employees[i]->saveSelf(out);
+    for (int i = 1; i <= numCandidates; ++i) saveApplicant(out, candidates[i]);
     out.line("</emps>");
+}
+
+// An applicant on the staff is the staff member himself: his block names his
+// place on the staff instead of repeating him.
+void employeeManager::saveApplicant(LineWriter& out, const Person& person) {
+    const auto onStaff = std::find(employees.begin() + 1, employees.end(), person);
+    if (onStaff == employees.end()) {
+        person->saveSelf(out, "applicant");
+        return;
+    }
+    out.line(kStaffApplicantTag + digitsOf(static_cast<int>(onStaff - employees.begin())) + ">");
+    out.line("</applicant>");
 }
 
 // What removing every employee in turn from the first place leaves, without a
@@ -590,30 +622,72 @@ void employeeManager::loadEmployees(LineReader& in) {
     clearStaff();
     monthsSinceRaise = 0;
     minWage = game_.tuning().minwage;
+    // A file without the day's applicants has none until the next day's draw.
+    candidates.assign(1, nullptr);
     while (!in.atEnd()) {
         const std::string line = in.readLine();
         const std::string lower = numbers::toLower(line);
         if (lower == "</emps>") break;
         if (lower == "<employee>") {
-            if (numEmps == INT16_MAX) throw LoadError("too many employees");
-            auto person = std::make_shared<employee>(game_);
-            employees.push_back(person);
-            // The holder is registered once the block is read, so that a
-            // one-day fill-in never takes the position from its holder; a
-            // block cut short still registers what it had.
-            try {
-                person->loadSelf(in, numEmps);
-            } catch (...) {
-                person->updateJob();
-                throw;
-            }
-            person->updateJob();
-            continue;
+            loadEmployee(in);
+        } else if (lower == "<applicant>") {
+            loadApplicant(in);
+        } else if (lower.rfind(kStaffApplicantTag, 0) == 0) {
+            loadStaffApplicant(in, lower.substr(std::string(kStaffApplicantTag).size()));
+        } else {
+            std::string key, value;
+            if (!splitKeyValue(line, key, value)) continue;
+            key = numbers::toLower(key);
+            if (key == "minwage") minWage = numbers::leadingNumber(value);
+            else if (key == "monthssinceraise") monthsSinceRaise = int16Field(value);
         }
-        std::string key, value;
-        if (splitKeyValue(line, key, value) && numbers::toLower(key) == "minwage")
-            minWage = numbers::leadingNumber(value);
     }
+    updateCandidateList();
+}
+
+void employeeManager::loadEmployee(LineReader& in) {
+    if (numEmps == INT16_MAX) throw LoadError("too many employees");
+    auto person = std::make_shared<employee>(game_);
+    employees.push_back(person);
+    // The holder is registered once the block is read, so that a one-day
+    // fill-in never takes the position from its holder; a block cut short
+    // still registers what it had.
+    try {
+        person->loadSelf(in, numEmps);
+    } catch (...) {
+        person->updateJob();
+        throw;
+    }
+    person->updateJob();
+}
+
+void employeeManager::loadApplicant(LineReader& in) {
+    if (numCandidates == INT16_MAX) throw LoadError("too many applicants");
+    auto person = std::make_shared<employee>(game_);
+    person->loadApplicantSelf(in);
+    candidates.push_back(person);
+}
+
+// "<applicant staff=N>": the applicant is staff member N, read before him.
+void employeeManager::loadStaffApplicant(LineReader& in, const std::string& rest) {
+    const int16_t place = int16Field(rest);
+    if (!present(place)) throw LoadError("an applicant on the staff names no staff member");
+    if (numCandidates == INT16_MAX) throw LoadError("too many applicants");
+    candidates.push_back(employees[place]);
+    while (!in.atEnd() && !isClosingLine(in.readLine())) {
+    }
+}
+
+// In play a person is one record, in the pool, among the day's applicants
+// and on the staff alike. After a load the people read take the places of
+// the pool's entries of their names, so that nobody on the staff is hired a
+// second time and a leaver comes back with the figures he left with. A name
+// the pool no longer holds stays out of it.
+void employeeManager::rejoinPool() {
+    std::vector<Person> people(employees.begin() + 1, employees.end());
+    people.insert(people.end(), candidates.begin() + 1, candidates.end());
+    if (people.empty()) return;
+    rejoinList(applicantPool, people, [](const employee& person) { return person.getMyName(); });
 }
 
 // ---------------------------------------------------------------- figures

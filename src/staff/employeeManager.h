@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +30,7 @@ public:
     // Start-up.
     void setupPositions();
     void loadEmployeeDatabase();
+    void drawPoolAfresh();
 
     // Applicants.
     void newCandidates();
@@ -72,6 +74,8 @@ public:
     void loadPositions(LineReader& in);
     void saveEmployees(LineWriter& out);
     void loadEmployees(LineReader& in);
+    // After a load: every person read is again the pool's record of him.
+    void rejoinPool();
 
     // Holder of position 1..7; 0 or below when vacant.
     int16_t positionHolder(int16_t position) const;
@@ -104,6 +108,10 @@ private:
     bool present(int16_t e) const { return e >= 1 && e <= numEmps; }
     // Loading replaces the staff: every employee leaves without a word.
     void clearStaff();
+    void saveApplicant(LineWriter& out, const Person& person);
+    void loadEmployee(LineReader& in);
+    void loadApplicant(LineReader& in);
+    void loadStaffApplicant(LineReader& in, const std::string& rest);
     void staffDays();
     void leaveAfterTheDay(int16_t i, const std::string& reason);
     void leave(const employee& person, const std::string& reason);
@@ -114,6 +122,7 @@ private:
     std::vector<StaffGridRow> staffGrid() const;
     std::vector<ApplicantRow> applicantRows();
     EmployeeDetails details(const employee& person) const;
+    void readPool(const std::vector<std::string>& lines, const std::filesystem::path& path);
     // False when the pool is full and the reading must stop.
     bool readPoolLine(const std::string& line);
     // The most (or least) ambitious employee that passes the test; 0 for none.

@@ -27,6 +27,8 @@ public:
     void saveSelf(LineWriter& out) const;
     // Takes the wage as saved, even below the minimum wage.
     void loadSelf(LineReader& in);
+    // The same for a wage a load starts from.
+    void loadWage(double wage) { wage_ = wage; }
 
 private:
     Game* game_;

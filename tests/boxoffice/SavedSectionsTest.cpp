@@ -38,6 +38,8 @@ struct SavedSectionsTest : ::testing::Test {
     }
 
     void load(BoxOfficeFixture& into, const std::string& text) {
+        into.random.continueWith(1);  // opening a file draws the catalogues afresh
+        into.random.continueWith(1);
         into.game.savedGame().loadGame(folder.write("game.zvq", kVersion + text).string());
     }
 };
@@ -114,6 +116,7 @@ TEST_F(SavedSectionsTest, AllFourSectionsSurviveARoundTrip) {
 
     BoxOfficeFixture g;
     g.tuning.promo[1] = 3;
+    g.random.continueWith(1);
     g.game.savedGame().loadGame(f.game.savedGame().currentFile);
     EXPECT_TRUE(g.dialogs.told.empty());
     const MovieManager& m = g.movies;
@@ -191,9 +194,9 @@ TEST_F(SavedSectionsTest, CapitalTagsAndMissingLinesAreReadAsTheyShouldBe) {
     EXPECT_EQ(f.movies.showtimes[4].getMyMovie(), 1);
     EXPECT_TRUE(f.movies.showtimes[4].getMatinee());
     EXPECT_EQ(f.promos.running[2], 3);
-    EXPECT_EQ(f.promos.cost[2], 77) << "no cost line: the fee stays";
-    EXPECT_EQ(f.rating.getRating(), 41) << "no currentRating line: the rating stays";
-    EXPECT_EQ(f.ratingView.caption, "41 %");
+    EXPECT_EQ(f.promos.cost[2], f.tuning.promoCost[2]) << "no cost line: a new game's fee, not the one before";
+    EXPECT_EQ(f.rating.getRating(), 0) << "no currentRating line: a new game's rating, not the one before";
+    EXPECT_EQ(f.ratingView.caption, "0 %");
     EXPECT_EQ(f.rating.history[1], 33);
 }
 
@@ -260,7 +263,7 @@ TEST_F(SavedSectionsTest, SlotsWhoseFilmsAreGoneAfterALoadHaveNoFilmAndTheNextSa
         {"films read after the slots",
          "<showtimes>\r\n<showtime num=2>\r\nmovie= 3\r\n</showtime>\r\n</showtimes>\r\n" + bank +
              "<movies>\r\n<movie_my>\r\nTitle=Only\r\n</movie_my>\r\n</movies>\r\n",
-         {1, 0, 0}},
+         {0, 0, 0}},  // slot 1 has no block: a new game's empty slot, never another film at its old index
         {"a films section that fails",
          bank + "<movies>\r\n<movie_my>\r\nTitle=Only\r\n</movie_my>\r\n<movie_my>\r\nTitle=Broken\r\n"
                 "Pop=40000\r\n</movie_my>\r\n</movies>\r\n",
@@ -280,6 +283,7 @@ TEST_F(SavedSectionsTest, SlotsWhoseFilmsAreGoneAfterALoadHaveNoFilmAndTheNextSa
         const std::string first = saveAs(g, "first.zvq");
         BoxOfficeFixture h;
         prepare(h);
+        h.random.continueWith(1);
         h.game.savedGame().loadGame(folder.file("first.zvq").string());
         EXPECT_EQ(h.game.building().getCondition(), 77) << c.route << ": read past the slots";
         EXPECT_EQ(saveAs(h, "second.zvq"), first) << c.route;
@@ -298,6 +302,7 @@ TEST_F(SavedSectionsTest, ASlotBlockThatStopsHalfWayNamesNoFilmThatIsNotOwnedAnd
     const std::string first = saveAs(f, "first.zvq");
     BoxOfficeFixture g;
     prepare(g);
+    g.random.continueWith(1);
     g.game.savedGame().loadGame(folder.file("first.zvq").string());
     EXPECT_EQ(g.game.building().getCondition(), 77) << "read past the slots";
     EXPECT_EQ(saveAs(g, "second.zvq"), first);
@@ -329,6 +334,7 @@ TEST_F(SavedSectionsTest, SlotsThatWereNeverSetUpKeepTheirFilmsThroughARoundTrip
     g.own(g.film("Stale", 10));
     g.movies.showtimes[7].setMyMovie(1);  // from the game played before the load
     g.moviesView.labelCaption.clear();
+    g.random.continueWith(1);
     g.game.savedGame().loadGame(five.game.savedGame().currentFile);
     const auto& slots = g.movies.showtimes;
     EXPECT_EQ(slots[6].getMyMovie(), 1);

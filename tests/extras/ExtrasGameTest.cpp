@@ -48,6 +48,7 @@ TEST(ExtrasGame, BothSectionsTravelThroughTheSavedGame) {
     ASSERT_TRUE(f.game.savedGame().saveGame());
 
     ExtrasFixture other{folder.path()};
+    other.random.continueWith(1);
     other.game.savedGame().loadGame(f.game.savedGame().currentFile);
     EXPECT_EQ(other.game.concessions().item(4).stock, 77);
     ASSERT_EQ(other.game.arcades().getMyGameCount(), 1);

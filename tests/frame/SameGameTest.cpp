@@ -120,10 +120,11 @@ TEST(SameGameTest, AYearOfPlayGivesTheRecordedLedgerLogSavedGameAndScreen) {
     expectRecorded("year.zvq", readFile(folder.file("year.zvq")));
 }
 
-// The year read back from its saved game: the load, and the redraw of every
-// window after it, draw no number and log nothing but the load's own line,
-// and the game saves to the very same file again.
-TEST(SameGameTest, TheYearReadBackDrawsNothingLogsOnlyItsLineAndSavesTheSameFile) {
+// The year read back from its saved game: the load draws no number but those
+// of the catalogues and the applicant pool, drawn afresh as at a program
+// start; the load and the redraw of every window after it log nothing but
+// the load's own line, and the game saves to the very same file again.
+TEST(SameGameTest, TheYearReadBackDrawsOnlyItsContentLogsOnlyItsLineAndSavesTheSameFile) {
     World world;
     world.game.startup().Main("");
     ASSERT_EQ(world.program.ends, 0);
@@ -133,12 +134,22 @@ TEST(SameGameTest, TheYearReadBackDrawsNothingLogsOnlyItsLineAndSavesTheSameFile
     const std::string year = folder.file("year.zvq").string();
     world.game.savedGame().currentFile = year;
     ASSERT_TRUE(world.game.savedGame().saveGame());
-    ScriptedRandom drawsWithoutTheLoad = world.random;
+    ScriptedRandom drawsOfTheContent = world.random;
+    {
+        ScriptedDialogs dialogs;
+        FakeProgram program{kWorld};
+        MemorySettingsStore settings;
+        NullSound sound;
+        Game fresh{{drawsOfTheContent, dialogs, program, settings, sound}};
+        std::string mathFile = (kWorld / "math.txt").string();
+        fresh.tuning().loadMath(mathFile);
+        fresh.drawContentAfresh();
+    }
 
     world.game.savedGame().loadGame(year);
     EXPECT_EQ(world.game.log().text(), "\r\nLoading " + year);
     EXPECT_EQ(world.mainView.log, "\r\nLoading " + year) << "the log box is shown with the rest";
-    EXPECT_EQ(world.random.next(), drawsWithoutTheLoad.next());
+    EXPECT_EQ(world.random.next(), drawsOfTheContent.next());
     world.game.savedGame().currentFile = folder.file("again.zvq").string();
     ASSERT_TRUE(world.game.savedGame().saveGame());
     // A bank that never lent writes no payments left; read back, that is none left.
@@ -146,7 +157,7 @@ TEST(SameGameTest, TheYearReadBackDrawsNothingLogsOnlyItsLineAndSavesTheSameFile
     const std::string neverLent = "\r\npaymentsRemaining=\r\n";
     if (const auto at = expected.find(neverLent); at != std::string::npos)
         expected.replace(at, neverLent.size(), "\r\npaymentsRemaining=0\r\n");
-    EXPECT_TRUE(readFile(folder.file("again.zvq")) == expected);
+    EXPECT_TRUE(readFile(folder.file("again.zvq")) == expected) << keep("again.zvq", readFile(folder.file("again.zvq")));
 }
 
 }  // namespace

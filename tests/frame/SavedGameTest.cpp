@@ -11,7 +11,11 @@ namespace {
 const std::string kMismatch =
     "This saved game is from a different program version.  There may be unexpected results.";
 
+// Opening a file draws the catalogues and the applicant pool afresh.
+void roomForContentDraws(GameFixture& g) { g.random.continueWith(1); }
+
 struct SavedGameTest : ::testing::Test {
+    SavedGameTest() { roomForContentDraws(f); }
     GameFixture f;
     TempFolder folder;
     SavedGame& saved = f.game.savedGame();
@@ -49,6 +53,8 @@ TEST_F(SavedGameTest, CalendarAndFinancesSurviveARoundTrip) {
     EXPECT_NE(text.find("histfunds(11)=42\r\ndeppromo=0\r\ndeplabor=7\r\n"), std::string::npos);
 
     GameFixture other;
+
+    roomForContentDraws(other);
     other.game.savedGame().loadGame(saved.currentFile);
     Calendar& loaded = other.game.calendar();
     EXPECT_EQ(loaded.currentDay, 4);
@@ -76,7 +82,7 @@ TEST_F(SavedGameTest, LoadFailingInItsFourthSectionKeepsTheFirstThree) {
     load("<version>\r\nprogramVersion=2.0.1\r\n</version>\r\n"
          "<calendar>\r\ncurrentday=3\r\n</calendar>\r\n"
          "<finances>\r\nfunds=999\r\n</finances>\r\n"
-         "<calendar>\r\ncurrentweek=2\r\ncurrentmonth=70000\r\n</calendar>\r\n"
+         "<building>\r\nseating=2\r\ncondition=70000\r\n</building>\r\n"
          "<finances>\r\nfunds=5\r\n</finances>\r\n");
     EXPECT_EQ(f.game.calendar().currentDay, 3);
     EXPECT_EQ(f.game.finances().funds, 999);
@@ -85,6 +91,7 @@ TEST_F(SavedGameTest, LoadFailingInItsFourthSectionKeepsTheFirstThree) {
 
 TEST_F(SavedGameTest, ASectionThatFailsHalfWayShowsWhatItRead) {
     GameFixture g;
+    roomForContentDraws(g);
     g.game.savedGame().loadGame(
         folder.write("half.zvq", "<calendar>\r\ncurrentday=3\r\ncurrentweek=2\r\ncurrentmonth=70000\r\n</calendar>\r\n")
             .string());
@@ -95,6 +102,8 @@ TEST_F(SavedGameTest, ASectionThatFailsHalfWayShowsWhatItRead) {
     EXPECT_EQ(g.mainView.nextDayCaption, ">>>");
 
     GameFixture h;
+
+    roomForContentDraws(h);
     h.game.savedGame().loadGame(
         folder.write("half.zvq", "<finances>\r\nfunds=77\r\nhistfunds(13)=1\r\n</finances>\r\n").string());
     EXPECT_EQ(h.game.finances().funds, 77);
@@ -135,6 +144,7 @@ TEST_F(SavedGameTest, VersionMessageAfterAMismatchedOrMissingVersion) {
     };
     for (const auto& c : cases) {
         GameFixture g;
+        roomForContentDraws(g);
         g.game.savedGame().loadGame(
             folder.write("v.zvq", c.versionLine + "<calendar>\r\ncurrentday=2\r\n</calendar>\r\n").string());
         EXPECT_EQ(g.game.calendar().currentDay, 2) << c.versionLine;
@@ -197,6 +207,7 @@ TEST_F(SavedGameTest, FileDialogsStartInTheSavedGamesFolderThenInTheFolderLastUs
     EXPECT_FALSE(saved.saveGame());
     saved.loadGame("");
     GameFixture next;  // the next session reads the same settings
+    roomForContentDraws(next);
     next.settings.values = f.settings.values;
     next.game.savedGame().loadGame("");
     std::filesystem::remove_all(elsewhere);
@@ -244,6 +255,7 @@ TEST_F(SavedGameTest, SaveIntoAMissingFolderFails) {
 TEST_F(SavedGameTest, OutOfRangeCalendarValuesAreRejected) {
     for (const char* line : {"currentday=7", "currentweek=-1", "currentmonth=12", "currentyear=-3"}) {
         GameFixture g;
+        roomForContentDraws(g);
         g.game.savedGame().loadGame(
             folder.write("bad.zvq", std::string("<calendar>\r\n") + line + "\r\n</calendar>\r\n").string());
         const Calendar& c = g.game.calendar();
@@ -257,6 +269,7 @@ TEST_F(SavedGameTest, AFileThatCannotBeReadEndsTheLoadWithoutTheVersionMessage) 
     std::filesystem::create_directory(notAFile);
     for (const auto& path : {notAFile, folder.file("missing.zvq")}) {
         GameFixture g;
+        roomForContentDraws(g);
         g.game.savedGame().loadGame(path.string());
         EXPECT_TRUE(g.dialogs.told.empty()) << path;
         EXPECT_EQ(g.game.log().text(), "\r\nLoading " + path.string()) << path;

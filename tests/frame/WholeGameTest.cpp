@@ -49,6 +49,7 @@ std::string saveTo(BoxOfficeFixture& f, const std::filesystem::path& file) {
 std::string loadAndSave(const std::filesystem::path& from, const std::filesystem::path& to) {
     BoxOfficeFixture f;
     f.random.continueWith(5);
+    f.random.continueWith(1);
     f.game.savedGame().loadGame(from.string());
     return saveTo(f, to);
 }

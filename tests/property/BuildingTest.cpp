@@ -383,7 +383,7 @@ TEST_F(BuildingTest, SectionRoundTrip) {
     EXPECT_TRUE(g.buildingView.figures.outOfOrder);
 }
 
-TEST_F(BuildingTest, LoadingDerivesThePricesAndKeepsWhatIsMissing) {
+TEST_F(BuildingTest, LoadingDerivesThePricesAndReadsWhatIsMissingAsANewGameHasIt) {
     building.seating = 120;
     loadSection(building,
          "<ignored>\r\nCONDITION= 60.5\r\n=7\r\nrepairCost=9999\r\nrenovateCost=1\r\nflag\r\n"
@@ -393,12 +393,12 @@ TEST_F(BuildingTest, LoadingDerivesThePricesAndKeepsWhatIsMissing) {
     EXPECT_EQ(building.repairCost, 0);       // derived again: not broken
     EXPECT_EQ(building.renovateCost, 4000);
     EXPECT_TRUE(building.isWorking());
-    EXPECT_EQ(building.getSeating(), 120);
+    EXPECT_EQ(building.getSeating(), f.game.tuning().buildingseating) << "a new game's seats, not the 120 before";
 
     breakDownNow();
-    loadSection(building, "seating=130");  // ends with the file; no IamBroken line keeps the flag
+    loadSection(building, "seating=130");  // ends with the file; no IamBroken line: a new game's working building
     EXPECT_EQ(building.getSeating(), 130);
-    EXPECT_FALSE(building.isWorking());
+    EXPECT_TRUE(building.isWorking());
 }
 
 TEST_F(BuildingTest, ASectionThatFailsHalfWayStillDerivesThePrices) {

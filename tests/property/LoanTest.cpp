@@ -219,6 +219,26 @@ TEST_F(LoanTest, MissedPaymentLowersTheScoreAndPauses) {
     EXPECT_EQ(f.loseScreens(), 1);
 }
 
+// Two misses in a row saved and read back, into a game that missed none:
+// the third loses, as it would have in the game that was saved.
+TEST_F(LoanTest, MissedPaymentsInARowTravelWithTheGame) {
+    borrowTenThousand();
+    money.setFunds(500);
+    bank.nextMonth();
+    bank.nextMonth();
+    const std::string text = savedSection(bank);
+    EXPECT_NE(text.find("\r\nmissedPayments=2\r\n"), std::string::npos) << text;
+
+    PropertyFixture g;
+    g.game.tuning().loangrace = 2;
+    loadSection(g.game.loans(), text);
+    EXPECT_EQ(g.game.loans().missedPayments, 2);
+    g.game.finances().setFunds(500);
+    g.game.loans().nextMonth();
+    EXPECT_TRUE(g.logged("You have missed too many loan payments!"));
+    EXPECT_EQ(g.loseScreens(), 1);
+}
+
 TEST_F(LoanTest, APaidMonthStartsTheMissedCountAgain) {
     borrowTenThousand();
     money.setFunds(500);
@@ -307,7 +327,7 @@ TEST_F(LoanTest, PayOffWithoutLoanOrMoney) {
 
 TEST_F(LoanTest, OverpaidBalanceIsRefundedAtTheMonthsEnd) {
     borrowTenThousand();
-    loadSection(bank, "balance=-250.5\r\n</loans>\r\n");
+    loadSection(bank, "loanAmount=10000\r\npayPlan=10\r\nbalance=-250.5\r\n</loans>\r\n");
     money.setFunds(0);
     bank.nextMonth();
     EXPECT_EQ(money.getFunds(), 250.5);
@@ -348,7 +368,7 @@ TEST_F(LoanTest, SectionRoundTrip) {
     const std::string before = savedSection(bank);
     EXPECT_EQ(before,
               "<loans>\r\ninterestRate=3\r\ncreditScore=40\r\nbalance=0\r\npayPlan=0\r\npaymentsRemaining=\r\n"
-              "monthlyPayment=0\r\nloanAmount=0\r\n</loans>\r\n");
+              "monthlyPayment=0\r\nloanAmount=0\r\nmissedPayments=0\r\n</loans>\r\n");
 
     borrowTenThousand();
     money.setFunds(500);
@@ -358,7 +378,7 @@ TEST_F(LoanTest, SectionRoundTrip) {
     const std::string text = savedSection(bank);
     EXPECT_EQ(text,
               "<loans>\r\ninterestRate=3\r\ncreditScore=21\r\nbalance=9000\r\npayPlan=10\r\n"
-              "paymentsRemaining=9\r\nmonthlyPayment=1300\r\nloanAmount=10000\r\n</loans>\r\n");
+              "paymentsRemaining=9\r\nmonthlyPayment=1300\r\nloanAmount=10000\r\nmissedPayments=0\r\n</loans>\r\n");
 
     PropertyFixture g;
     g.game.tuning().loanmlv = 1000;
@@ -368,17 +388,23 @@ TEST_F(LoanTest, SectionRoundTrip) {
     loadSection(g.game.loans(), text + "<ratings>\r\n");
     g.game.finishLoad();  // the container's end of every load
     EXPECT_EQ(savedSection(g.game.loans()), text);
-    EXPECT_EQ(g.game.loans().missedPayments, 2);  // kept from the running game
+    EXPECT_EQ(g.game.loans().missedPayments, 0) << "the file's count, never the running game's";
     EXPECT_EQ(g.loansView.current.principal, "$9,000");
     EXPECT_EQ(g.loansView.creditScore, "21 %");
 }
 
-TEST_F(LoanTest, LoadingKeepsTheFiguresAsWrittenAndWhatIsMissing) {
+TEST_F(LoanTest, LoadingKeepsTheFiguresAsWrittenAndReadsWhatIsMissingAsANewBankHasIt) {
+    borrowTenThousand();
+    bank.missedPayments = 2;
     loadSection(bank, "INTERESTRATE=2.375\r\ncreditscore= 55.125\r\nPaymentsRemaining=\r\nother=1\r\n=5\r\n</loans>\r\n");
     EXPECT_EQ(bank.interestRate, 2.375);
     EXPECT_EQ(bank.getCreditScore(), 55.125);
     EXPECT_EQ(bank.paymentsRemaining, 0);
     EXPECT_EQ(bank.payPlan, 0);
+    EXPECT_EQ(bank.loanAmount, 0) << "no loan line: no loan, never the running game's";
+    EXPECT_EQ(bank.getBalance(), 0);
+    EXPECT_EQ(bank.monthlyPayment, 0);
+    EXPECT_EQ(bank.missedPayments, 0);
     EXPECT_THROW(loadSection(bank, "payPlan=32768\r\n</loans>\r\n"), RangeError);
 }
 

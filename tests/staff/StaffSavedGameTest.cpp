@@ -61,6 +61,7 @@ TEST_F(StaffSavedGameTest, WritesBothSectionsLineByLine) {
         "</positions>\r\n"
         "<emps>\r\n"
         "minWage= 5.5\r\n"
+        "monthsSinceRaise= 0\r\n"
         "<employee>\r\nnum= 1\r\nname=Dot Fenwick\r\nexp= 3\r\nrel= 4\r\namb= 5\r\nanger= 7\r\n"
         "angerreason=Need more work\r\njob= 3\r\ntrainingcost= 392.5\r\nseniority= 2\r\npaid= 1234.25\r\n"
         "sickdays= 1\r\ndaysworked= 40\r\ndaysemployed= 45\r\nfillingin=0\r\nmyPicSkin=2\r\n"
@@ -109,7 +110,7 @@ TEST_F(StaffSavedGameTest, NoStaffRoundTrip) {
     EXPECT_EQ(f.staff.numEmps, 0);
     EXPECT_EQ(f.staff.positionHolder(3), 0);
     const std::string saved = savedStaff(f.staff);
-    EXPECT_NE(saved.find("<emps>\r\nminWage= 5\r\n</emps>\r\n"), std::string::npos);
+    EXPECT_NE(saved.find("<emps>\r\nminWage= 5\r\nmonthsSinceRaise= 0\r\n</emps>\r\n"), std::string::npos);
 }
 
 TEST_F(StaffSavedGameTest, ReaderRules) {
@@ -181,12 +182,81 @@ TEST_F(StaffSavedGameTest, AReadErrorStillRedrawsTheWindowWithWhatWasRead) {
     }
 }
 
+// A pool of three people in the game's folder, read as a program start reads it.
+void readPool(StaffFixture& g) {
+    g.folder.write("employees.cfg", "Ann Orley|2|5|5\nBob Quill|3|4|4\nCy Dent|1|3|3\n");
+    g.random.continueWith(3);  // the faces, and a file opened draws the pool afresh
+    g.staff.loadEmployeeDatabase();
+}
+
+employeeManager::Person poolRecord(StaffFixture& g, const std::string& name) {
+    for (int k = 1; k <= g.staff.poolCount; ++k)
+        if (g.staff.applicantPool[k]->name == name) return g.staff.applicantPool[k];
+    return nullptr;
+}
+
+// In play a person is one record, whether in the pool, among the day's
+// applicants or on the staff; a game read back must be the same.
+TEST_F(StaffSavedGameTest, AfterALoadNobodyOnTheStaffIsHiredAgainAndALeaverComesBackAsHeLeft) {
+    readPool(f);
+    f.staff.candidates = {nullptr, poolRecord(f, "Ann Orley"), poolRecord(f, "Bob Quill")};
+    f.staff.hireEmployee(1);
+    f.staff.employees[1]->anger = 12;
+    f.staff.employees[1]->paid = 500;
+    f.staff.candidates.push_back(f.staff.employees[1]);  // the day's draw offers her again
+    const auto path = f.folder.file("game.zvq");
+    f.game.savedGame().currentFile = path.string();
+    ASSERT_TRUE(f.game.savedGame().saveGame());
+
+    StaffFixture g;
+    readPool(g);
+    g.staff.newCandidates();  // the day's applicants of the game running before the load
+    g.game.savedGame().loadGame(path.string());
+    ASSERT_EQ(g.staffNames(), std::vector<std::string>{"Ann Orley"});
+    ASSERT_EQ(g.staff.numCandidates, 2) << "the saved day's applicants, not the running game's";
+    EXPECT_EQ(g.staff.candidates[1]->name, "Bob Quill");
+    EXPECT_EQ(g.staff.candidates[2], g.staff.employees[1]) << "the applicant on the staff is the staff member";
+    EXPECT_EQ(poolRecord(g, "Ann Orley"), g.staff.employees[1]);
+    EXPECT_EQ(poolRecord(g, "Bob Quill"), g.staff.candidates[1]);
+
+    g.staff.hireEmployee(2);
+    EXPECT_TRUE(g.logged("Ann Orley is already a member of the team."));
+    EXPECT_EQ(g.staff.numEmps, 1);
+
+    g.staff.fireEmployee(1);
+    EXPECT_EQ(poolRecord(g, "Ann Orley")->anger, 12) << "back in the pool with the figures she left with";
+    EXPECT_EQ(poolRecord(g, "Ann Orley")->paid, 500);
+}
+
+TEST_F(StaffSavedGameTest, TheMonthsTowardsTheNextRaiseTravelWithTheGame) {
+    f.addStaff("Ivo Brandt", 4, 6, 2, 4);
+    f.staff.monthsSinceRaise = 5;  // one month short of a raise
+    const std::string saved = savedStaff(f.staff);
+    EXPECT_NE(saved.find("\r\nmonthsSinceRaise= 5\r\n"), std::string::npos);
+
+    StaffFixture g;
+    loadStaff(g.staff, saved);
+    EXPECT_EQ(g.staff.monthsSinceRaise, 5);
+    g.staff.nextMonth();
+    EXPECT_TRUE(g.logged("Wages just went up another $0.25"));
+}
+
+TEST_F(StaffSavedGameTest, AFileWithoutApplicantsLeavesNoneUntilTheNextDraw) {
+    f.addStaff("Ivo Brandt", 4, 6, 2, 4);
+    f.staff.candidates.push_back(f.staff.employees[1]);
+    f.staff.monthsSinceRaise = 4;
+    loadStaff(f.staff, "<emps>\r\nminWage= 5\r\n</emps>\r\n");
+    EXPECT_EQ(f.staff.numCandidates, 0);
+    EXPECT_EQ(f.staff.monthsSinceRaise, 0) << "a file without the count reads none, never the running game's";
+}
+
 TEST_F(StaffSavedGameTest, TheContainerCarriesBothSections) {
     f.addStaff("Ivo Brandt", 4, 6, 2, 4);
     const auto path = f.folder.file("game.sav");
     f.game.savedGame().currentFile = path.string();
     ASSERT_TRUE(f.game.savedGame().saveGame());
     StaffFixture g;
+    g.random.continueWith(1);
     g.game.savedGame().loadGame(path.string());
     EXPECT_EQ(g.staffNames(), std::vector<std::string>{"Ivo Brandt"});
     EXPECT_EQ(g.staff.positionHolder(4), 1);
