@@ -127,11 +127,16 @@ void frmLoader::showStatus(const std::string& text) {
 }
 
 void frmLoader::play() {
-    game_.goals().setInitValues(chosenGoal_);
-    if (main_ && !main_->isVisible()) {
-        sLog("bringing up main form");
-        main_->show();
-        if (game_.settingsWindowView->chkTutorValue() == 1) game_.tutor().startTutor();
+    if (main_ && main_->isVisible()) {
+        // During play the start would replace the theater's money: asked first.
+        game_.goals().playAgain(chosenGoal_);
+    } else {
+        game_.goals().setInitValues(chosenGoal_);
+        if (main_) {
+            sLog("bringing up main form");
+            main_->show();
+            if (game_.settingsWindowView->chkTutorValue() == 1) game_.tutor().startTutor();
+        }
     }
     hide();
 }

@@ -1,5 +1,7 @@
 #include "goals/goal.h"
 
+#include <cctype>
+
 #include "app/Game.h"
 #include "frame/Numbers.h"
 #include "frame/Ports.h"
@@ -48,15 +50,50 @@ void goal::readKey(const std::string& key, const std::string& text) {
     else if (key == "payplan") payplan = numberText(text);
 }
 
-void goal::setInitValues() {
-    GoalClients& target = game_.goals().clients();
-    if (applies(funds)) target.setFunds(numbers::leadingNumber(funds));
-    if (applies(debt)) target.setProposal(numbers::leadingNumber(debt), 0, 0);
-    if (applies(cs)) target.setProposal(0, numbers::leadingNumber(cs), 0);
+GoalStart goal::start() const {
+    GoalStart steps;
+    if (applies(funds)) steps.funds = numbers::leadingNumber(funds);
+    if (applies(debt)) steps.proposals.push_back({numbers::leadingNumber(debt), 0, 0});
+    if (applies(cs)) steps.proposals.push_back({0, numbers::leadingNumber(cs), 0});
     const double payments = numbers::leadingNumber(payplan);
     // A plan too long for 16 bits asks for the longest one the field holds.
-    if (payments > 0) target.setProposal(0, 0, numbers::saturateInt16(payments));
-    if (!debt.empty() && !cs.empty() && !payplan.empty()) target.startLoan();
+    if (payments > 0) steps.proposals.push_back({0, 0, numbers::saturateInt16(payments)});
+    steps.takesLoan = !debt.empty() && !cs.empty() && !payplan.empty();
+    return steps;
+}
+
+void goal::setInitValues() {
+    GoalClients& target = game_.goals().clients();
+    const GoalStart steps = start();
+    if (steps.funds) target.setFunds(*steps.funds);
+    for (const LoanProposal& proposal : steps.proposals)
+        target.setProposal(proposal.amount, proposal.creditScore, proposal.payPlan);
+    if (steps.takesLoan) target.startLoan();
+}
+
+std::string goal::playAgainQuestion() const {
+    const GoalStart steps = start();
+    std::optional<double> score;
+    for (const LoanProposal& proposal : steps.proposals)
+        if (proposal.creditScore > 0) score = proposal.creditScore;
+    LoanTerms loan;
+    if (steps.takesLoan) loan = game_.goals().clients().loanAfter(steps.proposals);
+    if (!steps.funds && !score && loan.amount <= 0) return {};
+
+    // One sentence: funds and score joined by "and", the loan after a semicolon.
+    std::string changes;
+    if (steps.funds) changes = "your funds become " + numbers::formatMoney(*steps.funds);
+    if (score) {
+        if (changes.empty()) changes = "your credit score becomes " + numbers::plain(*score);
+        else changes += " and your credit score " + numbers::plain(*score);
+    }
+    if (loan.amount > 0) {
+        if (!changes.empty()) changes += "; ";
+        changes += "a " + numbers::formatMoney(loan.amount) + " loan over " + numbers::digitsOf(loan.payPlan) +
+                   (loan.payPlan == 1 ? " month" : " months") + " is taken only if no loan is running";
+    }
+    changes[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(changes[0])));
+    return "Play \"" + name + "\" from its start again? " + changes + ".";
 }
 
 void goal::showDetails() { game_.goalListView->showStatus(desc); }

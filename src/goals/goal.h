@@ -3,7 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "property/loanManager.h"
 
 namespace kestrava {
 
@@ -17,6 +21,14 @@ struct GoalFigures {
     double rent = 0;
     double balance = 0;
     double creditScore = 0;
+};
+
+// What a goal's start does, in its order: the funds set, the proposals made
+// to the bank, and whether the loan on offer is then taken.
+struct GoalStart {
+    std::optional<double> funds;
+    std::vector<LoanProposal> proposals;
+    bool takesLoan = false;
 };
 
 class goal {
@@ -37,6 +49,12 @@ public:
     // line beginning "</", or to the end of the file.
     void loadSelf(LineReader& in);
     void setInitValues();
+    // The start conditions as setInitValues applies them.
+    GoalStart start() const;
+    // The question "Play !" asks during play before this start changes the
+    // theater: its funds, its credit score or a loan taken. Empty when the
+    // start changes none of them.
+    std::string playAgainQuestion() const;
     void showDetails();
     void popUpInfo();
 

@@ -39,6 +39,9 @@ public:
         game_.loans().setProposal(amount, creditScore, payPlan);
     }
     void startLoan() override { game_.loans().startLoan(); }
+    LoanTerms loanAfter(const std::vector<LoanProposal>& proposals) override {
+        return game_.loans().loanAfter(proposals);
+    }
 
 private:
     Game& game_;
@@ -87,6 +90,13 @@ void goalManager::selectGoal(int16_t index) {
 void goalManager::setInitValues(int16_t index) {
     if (!validIndex(index)) return;
     goals[static_cast<std::size_t>(index)]->setInitValues();
+}
+
+void goalManager::playAgain(int16_t index) {
+    if (!validIndex(index)) return;
+    const std::string question = goals[static_cast<std::size_t>(index)]->playAgainQuestion();
+    if (!question.empty() && game_.dialogs().askYesNo(question) == Answer::No) return;
+    setInitValues(index);
 }
 
 void goalManager::nextDay() { checkGoal(); }

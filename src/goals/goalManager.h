@@ -24,6 +24,8 @@ public:
     virtual void setFunds(double amount) = 0;
     virtual void setProposal(double amount, double creditScore, int16_t payPlan) = 0;
     virtual void startLoan() = 0;
+    // What startLoan would lend after these proposals; nothing changes.
+    virtual LoanTerms loanAfter(const std::vector<LoanProposal>& proposals) = 0;
 };
 
 class goalManager {
@@ -38,6 +40,9 @@ public:
     void showGoalInfo();
     void selectGoal(int16_t index);
     void setInitValues(int16_t index);
+    // "Play !" during play: the start of the goal at index applies again once
+    // the player agrees to what it changes; a start that changes nothing asks nothing.
+    void playAgain(int16_t index);
     // The lose screen, then the quit question; play goes on when it is cancelled.
     void showLose();
 

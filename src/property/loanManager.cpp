@@ -38,7 +38,9 @@ double loanManager::calcInterestRate() {
     return interestRate;
 }
 
-double loanManager::getProposedRate() const { return round2((100 - creditScore) * game_.tuning().loanir); }
+double loanManager::getProposedRate() const { return rateAt(creditScore); }
+
+double loanManager::rateAt(double score) const { return round2((100 - score) * game_.tuning().loanir); }
 
 void loanManager::setProposal(double amount, double score, int16_t plan) {
     LoansView& view = *game_.loansView;
@@ -57,45 +59,77 @@ void loanManager::setProposal(double amount, double score, int16_t plan) {
     calcProposal();
 }
 
-int16_t loanManager::boundedPayPlan() {
+LoanTerms loanManager::loanAfter(const std::vector<LoanProposal>& proposals) const {
+    const LoansView& view = *game_.loansView;
+    ProposalBoxes boxes{view.proposedAmountText(), view.proposedPayPlanText()};
+    double score = creditScore;
+    // With no proposal the loan is the offer as last computed.
+    Offer offer{proposedRate, proposedAmount, proposedPayPlan, proposedTotal, proposedMonthly};
+    for (const LoanProposal& proposal : proposals) {
+        if (proposal.amount > 0) {
+            const std::string text = formatMoney(proposal.amount);
+            if (text != boxes.amount) {
+                boxes.amount = text;
+                offer = offerFrom(boxes, score);
+            }
+        }
+        if (proposal.creditScore > 0) {
+            score = proposal.creditScore;
+            offer = offerFrom(boxes, score);
+        }
+        if (proposal.payPlan > 0) boxes.payPlan = numbers::digitsOf(proposal.payPlan);
+        offer = offerFrom(boxes, score);
+    }
+    return {offer.amount, offer.payPlan};
+}
+
+int16_t loanManager::boundedPayPlan(std::string& payPlanBox) const {
     const math& tuning = game_.tuning();
-    LoansView& view = *game_.loansView;
     // A typed number beyond 16 bits is simply above (or below) the bounds,
     // and fewer than one payment would leave nothing to divide by.
-    const double typed = numbers::roundHalfEven(numbers::leadingNumber(view.proposedPayPlanText()));
+    const double typed = numbers::roundHalfEven(numbers::leadingNumber(payPlanBox));
     const int16_t lowest = std::max<int16_t>(tuning.loanpaymentsmin, 1);
     double bounded = typed;
     if (bounded > tuning.loanpaymentsmax) bounded = tuning.loanpaymentsmax;
     if (bounded < lowest) bounded = lowest;
     const int16_t plan = numbers::saturate<int16_t>(bounded);
-    if (bounded != typed) view.setProposedPayPlanText(numbers::digitsOf(plan));
+    if (bounded != typed) payPlanBox = numbers::digitsOf(plan);
     return plan;
+}
+
+loanManager::Offer loanManager::offerFrom(ProposalBoxes& boxes, double score, bool amountRewritten) const {
+    Offer offer;
+    offer.rate = rateAt(score);
+    offer.amount = numbers::valDigits(boxes.amount);
+    offer.payPlan = boundedPayPlan(boxes.payPlan);
+    offer.total = offer.amount + offer.payPlan * calcInterest(offer.amount, offer.rate);
+    offer.monthly = offer.total / offer.payPlan;
+
+    const double most = score * game_.tuning().loanmlv;
+    if (offer.amount > most) {
+        offer.amount = most;
+        const std::string capped = formatMoney(most);
+        if (capped != boxes.amount) {
+            boxes.amount = capped;
+            // The rewrite is a change of the box: the offer is worked out
+            // again from it. Once is enough.
+            if (!amountRewritten) return offerFrom(boxes, score, true);
+        }
+    }
+    return offer;
 }
 
 void loanManager::calcProposal() {
     LoansView& view = *game_.loansView;
-    proposedRate = getProposedRate();
-    const std::string amountText = view.proposedAmountText();
-    proposedAmount = numbers::valDigits(amountText);
-    proposedPayPlan = boundedPayPlan();
-    proposedTotal = proposedAmount + proposedPayPlan * calcInterest(proposedAmount, proposedRate);
-    proposedMonthly = proposedTotal / proposedPayPlan;
-
-    const double most = creditScore * game_.tuning().loanmlv;
-    if (proposedAmount > most) {
-        proposedAmount = most;
-        const std::string capped = formatMoney(most);
-        if (capped != amountText) {
-            view.setProposedAmountText(capped);
-            // The rewrite is a change of the box: the offer is worked out
-            // again from it. Once is enough, whatever the window answers.
-            if (!recomputing_) {
-                recomputing_ = true;
-                calcProposal();
-                recomputing_ = false;
-            }
-        }
-    }
+    ProposalBoxes boxes{view.proposedAmountText(), view.proposedPayPlanText()};
+    const Offer offer = offerFrom(boxes, creditScore);
+    if (boxes.payPlan != view.proposedPayPlanText()) view.setProposedPayPlanText(boxes.payPlan);
+    if (boxes.amount != view.proposedAmountText()) view.setProposedAmountText(boxes.amount);
+    proposedRate = offer.rate;
+    proposedAmount = offer.amount;
+    proposedPayPlan = offer.payPlan;
+    proposedTotal = offer.total;
+    proposedMonthly = offer.monthly;
 
     view.showOffer({shownNumber(proposedRate) + " %", formatMoney(proposedMonthly), formatMoney(proposedTotal),
                     formatMoney(proposedAmount)});

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace kestrava {
 
@@ -12,6 +14,19 @@ class Game;
 class LineReader;
 class LineWriter;
 class SavedGame;
+
+// One call of setProposal: each value counts only when above 0.
+struct LoanProposal {
+    double amount = 0;
+    double creditScore = 0;
+    int16_t payPlan = 0;
+};
+
+// What a loan lends and over how many monthly payments; an amount of 0 lends nothing.
+struct LoanTerms {
+    double amount = 0;
+    int16_t payPlan = 0;
+};
 
 class loanManager {
 public:
@@ -29,6 +44,10 @@ public:
     void setProposal(double amount, double creditScore, int16_t payPlan);
     // "Take out this loan.", from the offer as last computed.
     void startLoan();
+    // What "Take out this loan." would lend after these proposals, each made
+    // as setProposal makes it, worked out on copies of the boxes and the
+    // score: nothing changes. A running loan is not looked at.
+    LoanTerms loanAfter(const std::vector<LoanProposal>& proposals) const;
     // "Pay off full amount now".
     void payOff();
 
@@ -55,6 +74,25 @@ public:
     double proposedMonthly = 0;
 
 private:
+    // The loans window's two boxes, as the offer reads and rewrites them.
+    struct ProposalBoxes {
+        std::string amount;
+        std::string payPlan;
+    };
+    struct Offer {
+        double rate = 0;
+        double amount = 0;
+        int16_t payPlan = 0;
+        double total = 0;
+        double monthly = 0;
+    };
+    // The offer the boxes make at this score; the boxes are rewritten as the
+    // bank rewrites the window's: payments brought within their bounds, an
+    // amount above the score's limit brought down to it.
+    Offer offerFrom(ProposalBoxes& boxes, double score, bool amountRewritten = false) const;
+    // The interest of a new loan at this score, percent per payment.
+    double rateAt(double score) const;
+
     void raiseCreditScore(double amount);
     void lowerCreditScore(double amount);
     void makePayment();
@@ -65,10 +103,9 @@ private:
     void startAsNewBank();
     void showCreditScore();
     // The payments box read into a number of payments within the tuning's bounds.
-    int16_t boundedPayPlan();
+    int16_t boundedPayPlan(std::string& payPlanBox) const;
 
     Game& game_;
-    bool recomputing_ = false;
 };
 
 }  // namespace kestrava

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <QTimer>
 
+#include "frame/Finances.h"
 #include "frame/Numbers.h"
 #include "frame/frmLoader.h"
+#include "goals/goalManager.h"
+#include "property/PropertyViews.h"
+#include "property/loanManager.h"
 #include "support/UiFakes.h"
 #include "support/WindowedGame.h"
 #include "ui/WidgetTesting.h"
@@ -100,6 +105,101 @@ TEST(frmLoaderPlayTest, TheArrowKeysChooseTheGoalThatPlayApplies) {
 
     click(list->viewport(), Qt::LeftButton, list->visualItemRect(list->item(2)).center());
     EXPECT_EQ(g.game.goals().getCurrentGoal(), 2) << "a click on the chosen goal chooses it again";
+}
+
+// "Play !" once the game runs: the start window is the Goal menu's chooser,
+// and a start that would change the theater asks first.
+struct frmLoaderPlayAgainTest : ::testing::Test {
+    static constexpr const char* kGoals =
+        "<goal>\nname=Second Chance\ntype=creditscore\nvalue=60\ndeadline=1\n"
+        "funds=25000\ndebt=20000\ncs=20\npayplan=60\n</goal>\n"
+        "<goal>\nname=Quiet Start\ntype=rating\nvalue=50\ndeadline=1\n</goal>\n"
+        "<goal>\nname=Offer Only\ntype=funds\nvalue=100000\ndeadline=1\ndebt=30000\n</goal>\n";
+    static constexpr const char* kQuestion =
+        "Play \"Second Chance\" from its start again? Your funds become $25,000 and your credit score 20; "
+        "a $20,000 loan over 60 months is taken only if no loan is running.";
+
+    WindowedGame g;
+    TempFolder folder;
+    frmLoader& loader = g.windows.loader();
+
+    frmLoaderPlayAgainTest() {
+        g.start("loancs=50\nloanmlv=1000\nloanpaymentsmin=3\nloanpaymentsmax=60\n");
+        g.game.goals().loadGoals(folder.write("goals.cfg", kGoals));
+    }
+    loanManager& bank() { return g.game.loans(); }
+    double funds() { return g.game.finances().getFunds(); }
+    void choose(int row) {
+        auto* list = g.control<QListWidget>(loader, "lstGoals");
+        click(list->viewport(), Qt::LeftButton, list->visualItemRect(list->item(row)).center());
+    }
+    void pressPlay() { click(g.control(loader, "lbcStart")); }
+    // The Goal menu; in the chooser, the goal of that row (none: -1), then "Play !".
+    void playFromGoalMenu(int row) {
+        QTimer::singleShot(0, [this, row] {
+            if (row >= 0) choose(row);
+            pressPlay();
+        });
+        click(g.control(g.windows.main(), ui::controlName("lbcMenu", 2)));
+        ASSERT_FALSE(loader.isVisible());
+        ASSERT_TRUE(g.windows.main().isVisible());
+    }
+};
+
+TEST_F(frmLoaderPlayAgainTest, TheFirstPlayAsksNothing) {
+    choose(1);
+    pressPlay();
+    EXPECT_TRUE(g.dialogs.questions.empty());
+    EXPECT_TRUE(g.windows.main().isVisible());
+    EXPECT_EQ(bank().getBalance(), 20000);
+    EXPECT_EQ(bank().getCreditScore(), 20);
+    EXPECT_EQ(funds(), 45000);
+}
+
+TEST_F(frmLoaderPlayAgainTest, DuringPlayNoKeepsTheTheaterAndYesStartsItOver) {
+    pressPlay();  // Free Play
+    g.game.finances().setFunds(150000);
+    bank().setProposal(10000, 0, 0);
+    bank().startLoan();
+    ASSERT_EQ(bank().getBalance(), 10000);
+
+    g.dialogs.answers = {Answer::No};
+    playFromGoalMenu(1);
+    EXPECT_EQ(g.dialogs.questions, std::vector<std::string>{kQuestion});
+    EXPECT_EQ(funds(), 160000);
+    EXPECT_EQ(bank().getBalance(), 10000);
+    EXPECT_EQ(bank().loanAmount, 10000);
+    EXPECT_EQ(bank().getCreditScore(), 50);
+    EXPECT_EQ(g.game.goals().getCurrentGoal(), 1) << "the click chose it";
+
+    // Over the running loan the goal's loan is refused; the rest applies.
+    g.dialogs.answers = {Answer::Yes};
+    playFromGoalMenu(1);
+    EXPECT_EQ(g.dialogs.questions, (std::vector<std::string>{kQuestion, kQuestion}));
+    EXPECT_EQ(funds(), 25000);
+    EXPECT_EQ(bank().getCreditScore(), 20);
+    EXPECT_EQ(bank().loanAmount, 10000);
+
+    bank().payOff();
+    bank().payOff();  // the paid loan cleared
+    ASSERT_EQ(bank().loanAmount, 0);
+    playFromGoalMenu(1);
+    EXPECT_EQ(g.dialogs.questions.size(), 3u);
+    EXPECT_EQ(bank().getBalance(), 20000);
+    EXPECT_EQ(funds(), 45000);
+}
+
+TEST_F(frmLoaderPlayAgainTest, NothingAskedWhereNothingWouldChange) {
+    pressPlay();  // Free Play, no goal clicked
+    g.game.finances().setFunds(150000);
+    playFromGoalMenu(-1);
+    for (int row : {0, 2, 3}) playFromGoalMenu(row);
+    EXPECT_TRUE(g.dialogs.questions.empty());
+    EXPECT_EQ(funds(), 150000);
+    EXPECT_EQ(bank().getBalance(), 0);
+    EXPECT_EQ(g.game.goals().getCurrentGoal(), 3);
+    // The goal's proposal still reaches the loans window, as before.
+    EXPECT_EQ(g.game.loansView->proposedAmountText(), "$30,000");
 }
 
 TEST_F(frmLoaderTest, VersionLabelAddsTheChangesWithoutAClick) {

@@ -50,6 +50,28 @@ TEST(GoalStartTest, PlayWithoutAChosenGoalAppliesNothing) {
     EXPECT_EQ(f.clients.calls.size(), 10u);
 }
 
+TEST(GoalStartTest, PlayAgainAsksBeforeAStartThatChangesTheTheater) {
+    GoalsFixture f;
+    f.loadGoals("<goal>\nname=Rich Again\nfunds=5000\ndebt=100\n</goal>\n<goal>\nname=Offer\ndebt=100\n</goal>\n");
+    const std::string question = "Play \"Rich Again\" from its start again? Your funds become $5,000.";
+
+    f.dialogs.answers = {Answer::No};
+    f.goals().playAgain(1);
+    EXPECT_EQ(f.dialogs.questions, std::vector<std::string>{question});
+    EXPECT_TRUE(f.clients.calls.empty()) << "No: nothing applied";
+
+    f.dialogs.answers = {Answer::Yes};
+    f.goals().playAgain(1);
+    EXPECT_EQ(f.clients.calls, (std::vector<std::string>{"setFunds 5000", "setProposal 100 0 0"}));
+
+    // Only a proposal to the bank: applied without a question, as before.
+    f.clients.calls.clear();
+    f.dialogs.questions.clear();
+    for (int16_t index : {int16_t{2}, int16_t{0}, int16_t{-1}, int16_t{3}}) f.goals().playAgain(index);
+    EXPECT_TRUE(f.dialogs.questions.empty());
+    EXPECT_EQ(f.clients.calls, std::vector<std::string>{"setProposal 100 0 0"});
+}
+
 // The game's own modules behind the seam: the ledger is real; the rating,
 // building and bank still answer with their placeholders.
 TEST(GoalStartTest, GameModulesSupplyTheFiguresAndTakeTheFunds) {

@@ -8,14 +8,14 @@ namespace {
 
 // Score 40 and 0.05 % per point below 100: loans at 3 % a payment, at most
 // $40,000, 3..60 payments, two missed payments tolerated.
-struct LoanTest : ::testing::Test {
+struct LoanSetup {
     PropertyFixture f;
     loanManager& bank = f.game.loans();
     Finances& money = f.game.finances();
     math& tuning = f.game.tuning();
     RecordingLoansView& window = f.loansView;
 
-    LoanTest() {
+    LoanSetup() {
         tuning.loancs = 40;
         tuning.loancsmax = 100;
         tuning.loancsinc = 0.0001;
@@ -37,6 +37,8 @@ struct LoanTest : ::testing::Test {
         ASSERT_EQ(bank.getBalance(), 10000);
     }
 };
+
+struct LoanTest : ::testing::Test, LoanSetup {};
 
 TEST_F(LoanTest, StartShowsTheScoreAndTheUnroundedRate) {
     tuning.loanir = 0.0333;
@@ -362,6 +364,57 @@ TEST_F(LoanTest, ScenarioWithoutAWindowStillBorrows) {
     bank.startLoan();
     EXPECT_EQ(bank.getBalance(), 20000);
     EXPECT_EQ(bank.payPlan, 6);
+}
+
+// A scenario's start asks before it borrows: what the bank tells it would
+// lend is what the same proposals and "Take out this loan." then lend.
+TEST(LoanAfterTest, TellsWhatTheProposalsWouldLendAndChangesNothing) {
+    struct Case {
+        const char* what;
+        double score;
+        const char* amountBox;
+        const char* payPlanBox;
+        std::vector<LoanProposal> proposals;
+        LoanTerms lent;
+    };
+    const std::vector<Case> cases = {
+        {"as proposed", 40, "$0", "12", {{30000, 0, 0}, {0, 35, 0}, {0, 0, 36}}, {30000, 36}},
+        {"capped at the score proposed", 40, "$0", "12", {{30000, 0, 0}, {0, 20, 0}, {0, 0, 24}}, {20000, 24}},
+        // The amount box is capped before the score rises.
+        {"capped at the score before", 10, "$0", "12", {{30000, 0, 0}, {0, 50, 0}, {0, 0, 24}}, {10000, 24}},
+        {"payments within their bounds", 40, "$0", "12", {{1000, 0, 0}, {0, 0, 500}}, {1000, 60}},
+        {"the boxes as typed", 40, "$5,000", "7", {{0, 0, 0}}, {5000, 7}},
+        {"typed payments out of bounds", 40, "$5,000", "1", {{2500, 0, 0}}, {2500, 3}},
+        {"the offer as last worked out", 40, "$2,000", "5", {}, {2000, 5}},
+        {"nothing lent at a score of 0", 0, "$0", "12", {{5000, 0, 0}, {0, 0, 12}}, {0, 12}},
+    };
+    for (const auto& c : cases) {
+        LoanSetup setup;
+        loanManager& bank = setup.bank;
+        RecordingLoansView& window = setup.window;
+        bank.creditScore = c.score;
+        window.type(bank, c.amountBox, c.payPlanBox);
+        const std::string amountBox = window.proposedAmountText();
+        const std::string payPlanBox = window.proposedPayPlanText();
+        const double offered = bank.proposedAmount;
+        window.amountWrites.clear();
+
+        const LoanTerms told = bank.loanAfter(c.proposals);
+        EXPECT_EQ(told.amount, c.lent.amount) << c.what;
+        EXPECT_EQ(told.payPlan, c.lent.payPlan) << c.what;
+        EXPECT_EQ(bank.getCreditScore(), c.score) << c.what;
+        EXPECT_EQ(bank.proposedAmount, offered) << c.what;
+        EXPECT_EQ(window.proposedAmountText(), amountBox) << c.what;
+        EXPECT_EQ(window.proposedPayPlanText(), payPlanBox) << c.what;
+        EXPECT_TRUE(window.amountWrites.empty()) << c.what;
+
+        for (const LoanProposal& p : c.proposals) bank.setProposal(p.amount, p.creditScore, p.payPlan);
+        bank.startLoan();
+        EXPECT_EQ(bank.loanAmount, told.amount) << c.what;
+        if (told.amount > 0) {
+            EXPECT_EQ(bank.payPlan, told.payPlan) << c.what;
+        }
+    }
 }
 
 TEST_F(LoanTest, SectionRoundTrip) {

@@ -41,6 +41,8 @@ public:
         calls.push_back("setProposal " + text(amount) + " " + text(creditScore) + " " + text(payPlan));
     }
     void startLoan() override { calls.push_back("startLoan"); }
+    // The recorder's bank lends nothing.
+    LoanTerms loanAfter(const std::vector<LoanProposal>&) override { return {}; }
 
     GoalFigures now;
     std::vector<std::string> calls;
