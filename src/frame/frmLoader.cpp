@@ -8,6 +8,7 @@
 #include "app/Game.h"
 #include "frame/FrameViews.h"
 #include "frame/Ports.h"
+#include "frame/SavedGame.h"
 #include "frame/SoundBoard.h"
 #include "goals/Tutor.h"
 #include "goals/goalManager.h"
@@ -127,16 +128,15 @@ void frmLoader::showStatus(const std::string& text) {
 }
 
 void frmLoader::play() {
-    if (main_ && main_->isVisible()) {
-        // During play the start would replace the theater's money: asked first.
-        game_.goals().playAgain(chosenGoal_);
-    } else {
-        game_.goals().setInitValues(chosenGoal_);
-        if (main_) {
-            sLog("bringing up main form");
-            main_->show();
-            if (game_.settingsWindowView->chkTutorValue() == 1) game_.tutor().startTutor();
-        }
+    // A game under way, in play or a saved game opened from the command line,
+    // is asked before a goal's start replaces its money.
+    const bool underWay = (main_ && main_->isVisible()) || !game_.savedGame().currentFile.empty();
+    if (underWay) game_.goals().playAgain(chosenGoal_);
+    else game_.goals().setInitValues(chosenGoal_);
+    if (main_ && !main_->isVisible()) {
+        sLog("bringing up main form");
+        main_->show();
+        if (game_.settingsWindowView->chkTutorValue() == 1) game_.tutor().startTutor();
     }
     hide();
 }

@@ -189,6 +189,23 @@ TEST_F(frmLoaderPlayAgainTest, DuringPlayNoKeepsTheTheaterAndYesStartsItOver) {
     EXPECT_EQ(funds(), 45000);
 }
 
+// A saved game opened from the command line is a game under way: its first
+// "Play !" asks too.
+TEST_F(frmLoaderPlayAgainTest, TheFirstPlayOfAnOpenedGameAsksBeforeReplacingItsFunds) {
+    g.game.finances().setFunds(150000);
+    g.game.savedGame().currentFile = folder.file("opened.zvq").string();
+    ASSERT_TRUE(g.game.savedGame().saveGame());
+    g.random.continueWith(7);  // opening draws the catalogues afresh
+    g.game.savedGame().loadGame(g.game.savedGame().currentFile);
+    g.dialogs.answers = {Answer::No};
+    choose(1);
+    pressPlay();
+    EXPECT_EQ(g.dialogs.questions, std::vector<std::string>{kQuestion});
+    EXPECT_EQ(funds(), 150000);
+    EXPECT_EQ(bank().getBalance(), 0);
+    EXPECT_TRUE(g.windows.main().isVisible());
+}
+
 TEST_F(frmLoaderPlayAgainTest, NothingAskedWhereNothingWouldChange) {
     pressPlay();  // Free Play, no goal clicked
     g.game.finances().setFunds(150000);
