@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <unordered_set>
+#include <utility>
 
 #include "app/Game.h"
 #include "boxoffice/BoxOfficeViews.h"
@@ -99,6 +100,7 @@ void MovieManager::drawCatalogueAfresh() {
     if (!lines) return;
     movieDatabase.assign(1, nullptr);
     addCatalogueFilms(*lines, path);
+    catalogueDrawnAfresh_ = true;
 }
 
 void MovieManager::addCatalogueFilms(const std::vector<std::string>& titles, const std::filesystem::path& path) {
@@ -562,8 +564,16 @@ void MovieManager::emptySlotsOfLostFilms() {
 void MovieManager::rejoinCatalogue() {
     MovieList read(buyMovies.begin() + 1, buyMovies.end());
     read.insert(read.end(), myMovies.begin() + 1, myMovies.end());
-    if (read.empty()) return;
-    rejoinList(movieDatabase, read, [](const Movie& film) { return film.getMyTitle(); });
+    if (!read.empty()) rejoinList(movieDatabase, read, [](const Movie& film) { return film.getMyTitle(); });
+    // A catalogue drawn afresh for the file costs what a catalogue of the
+    // saved game's year costs: every year's price rise has reached it.
+    if (!std::exchange(catalogueDrawnAfresh_, false)) return;
+    std::unordered_set<const Movie*> listed;
+    for (const auto& film : read) listed.insert(film.get());
+    const int16_t years = game_.calendar().getCurrentYear();
+    for (int k = 1; k <= databaseCount; ++k)
+        if (!listed.count(movieDatabase[k].get()))
+            for (int16_t y = 0; y < years; ++y) movieDatabase[k]->inflate();
 }
 
 void MovieManager::saveShowtimes(LineWriter& out) {

@@ -134,6 +134,8 @@ private:
 
     Game& game_;
     bool myListChanged_ = false;
+    // Set when a file being opened has drawn the catalogue at its first prices.
+    bool catalogueDrawnAfresh_ = false;
 };
 
 }  // namespace kestrava

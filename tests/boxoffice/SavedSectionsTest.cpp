@@ -200,6 +200,27 @@ TEST_F(SavedSectionsTest, CapitalTagsAndMissingLinesAreReadAsTheyShouldBe) {
     EXPECT_EQ(f.rating.history[1], 33);
 }
 
+// Opening a file draws the catalogue afresh; in play every year's price rise
+// has reached the catalogue, and so it has after the open. The films the
+// file holds are the catalogue's records of their titles, at their own prices.
+TEST_F(SavedSectionsTest, AFileOfALaterYearFindsTheCatalogueAtThatYearsPrices) {
+    f.tuning.moviemaxprice = 1000;  // every film drawn costs the most
+    f.tuning.inflation = 10;
+    const std::string file =
+        "<calendar>\r\ncurrentyear=2\r\n</calendar>\r\n"
+        "<movies>\r\n<movie_my>\r\nTitle=Seven Umbrellas for Petunia\r\nPrice= 500\r\n</movie_my>\r\n</movies>\r\n";
+    for (int opened = 1; opened <= 2; ++opened) {
+        load(f, file);
+        const MovieManager::MovieList& catalogue = f.movies.movieDatabase;
+        ASSERT_GT(catalogue.size(), 3u);
+        EXPECT_DOUBLE_EQ(catalogue[1]->getMyPrice(), 1210) << "opened " << opened << " times: two rises, once";
+        EXPECT_EQ(catalogue[2], f.movies.myMovies[1]);
+        EXPECT_EQ(catalogue[2]->getMyPrice(), 500);
+    }
+    f.game.savedGame().loadGame(folder.file("missing.zvq").string());
+    EXPECT_DOUBLE_EQ(f.movies.movieDatabase[1]->getMyPrice(), 1210) << "a file that cannot be opened draws nothing";
+}
+
 TEST_F(SavedSectionsTest, PricesAboveTheHighestLoadAsTheHighest) {
     f.tuning.demandbase = 41;
     f.tuning.demandprice = 0.1;  // (41 - 1) / 10: $4.00
