@@ -134,6 +134,36 @@ std::string testName(const std::string& text) {
     return name;
 }
 
+// ---- what a game's outcome counts ----
+
+// On its first day: a loan, then the building with all but $50, so the
+// night ends below the funds floor with a loan running.
+class BuysTheBuildingWithItsLastDollars : public Player {
+public:
+    using Player::Player;
+    void act() override {
+        if (done_) return;
+        done_ = true;
+        Game& g = game();
+        borrow(g, 10000, 12);
+        g.finances().setFunds(g.building().getPurchasePrice() + 50);
+        g.building().purchase();
+    }
+
+private:
+    bool done_ = false;
+};
+
+TEST(BalanceGameTest, AGoalMetOnTheDayTheGameIsLostCountsAsLost) {
+    Theater theater(11);
+    theater.open("Landlord at Last");
+    BuysTheBuildingWithItsLastDollars player(theater.game());
+    const Outcome o = theater.playGoal(player, 3);
+    ASSERT_TRUE(theater.playing().getAchieved()) << "the goal's test passed";
+    EXPECT_TRUE(o.lost());
+    EXPECT_FALSE(o.won()) << "won on day " << o.wonDay;
+}
+
 // ---- Free Play ----
 
 class FreePlayBalanceTest : public ::testing::TestWithParam<SeedSet> {};

@@ -52,8 +52,9 @@ void Theater::playDay(Player& player) {
     ++outcome_.daysPlayed;
     if (monthEnds) outcome_.monthEndFunds.push_back(ownFunds(game()));
     outcome_.ratings.emplace_back(day, game().rating().getRating());
-    if (fixture_.dialogs.wins > winsBefore && !outcome_.won()) outcome_.wonDay = day;
     if (fixture_.dialogs.losses > 0 && !outcome_.lost()) outcome_.lostDay = day;
+    // A goal met on the day the game is lost is no win: the theater is gone.
+    if (fixture_.dialogs.wins > winsBefore && !outcome_.won() && outcome_.lostDay != day) outcome_.wonDay = day;
     if (outcome_.brokeDay < 0 && game().finances().getFunds() < game().tuning().fundsmin) outcome_.brokeDay = day;
 }
 
