@@ -703,6 +703,13 @@ double dailyRunningCosts(Game& g) {
     return dailyWages(g) + g.building().getRent() / kDaysPerMonth + g.promos().getPromoCost();
 }
 
+// What tonight's day step takes before the money test, and the floor the
+// funds must stay on: a day's running costs and, when the month ends, its
+// bills. Takings are not counted: a broken building sells nothing.
+double tonightsCosts(Game& g) {
+    return dailyRunningCosts(g) + (monthEndsTonight(g.calendar()) ? monthEndBills(g) : 0) + g.tuning().fundsmin;
+}
+
 // A day's profit as the showtimes stand; at least a dollar.
 double dailyProfit(Game& g) {
     return std::max(1.0, dayTakings(g, currentPrices(g), g.promos().getPromoLevel()) - dailyRunningCosts(g));
@@ -854,21 +861,25 @@ void buyTheBuildingWhenItCan(Player& player) {
     buildingManager& building = g.building();
     if (building.getRent() < 1) return;
     const double price = building.getPurchasePrice();
-    const double tonight = dailyWages(g) + 1;
-    if (funds(g) - payOffDue(g) + loanLimit(g) + resaleValue(g) < price + tonight) return;
     loanManager& bank = g.loans();
-    if (funds(g) < price + tonight) {
+    const int16_t payments = g.tuning().loanpaymentsmax;
+    // A loan taken on the month's last day pays its first payment tonight.
+    const double firstPayment =
+        monthEndsTonight(g.calendar()) ? loanLimit(g) * (1.0 / payments + bank.getProposedRate() / 100) : 0;
+    if (funds(g) - payOffDue(g) + loanLimit(g) + resaleValue(g) < price + tonightsCosts(g) + firstPayment) return;
+    if (funds(g) < price + tonightsCosts(g)) {
         if (bank.getBalance() > 0) bank.payOff();
         if (bank.getBalance() <= 0) {
-            const double needed = std::min(loanLimit(g), std::ceil(price + tonight - funds(g)));
-            if (needed >= 1) borrow(g, needed, g.tuning().loanpaymentsmax);
+            const double needed = std::min(loanLimit(g), std::ceil(price + tonightsCosts(g) + firstPayment - funds(g)));
+            if (needed >= 1) borrow(g, needed, payments);
         }
     }
     MovieManager& movies = g.movies();
-    while (funds(g) < price + tonight && movies.myCount > 0) sellFilm(player, movies.myCount);
-    while (funds(g) < price + tonight && g.arcades().getMyGameCount() > 0)
+    while (funds(g) < price + tonightsCosts(g) && movies.myCount > 0) sellFilm(player, movies.myCount);
+    while (funds(g) < price + tonightsCosts(g) && g.arcades().getMyGameCount() > 0)
         g.arcades().sellGame(g.arcades().getMyGameCount());
-    building.purchase();
+    // Never with the money tonight's wages and bills need.
+    if (funds(g) >= price + tonightsCosts(g)) building.purchase();
 }
 
 // On the day the funds are counted: films and machines sold when their
@@ -877,9 +888,7 @@ void cashInToWin(Player& player) {
     Game& g = player.game();
     const goal* target = goalInPlay(g);
     if (!target || target->getType() != "funds") return;
-    const double tonight =
-        dailyRunningCosts(g) + (monthEndsTonight(g.calendar()) ? monthEndBills(g) : 0) + g.tuning().fundsmin;
-    if (funds(g) - g.loans().getBalance() + resaleValue(g) - tonight < target->getValue()) return;
+    if (funds(g) - g.loans().getBalance() + resaleValue(g) - tonightsCosts(g) < target->getValue()) return;
     g.promos().dropAllPromos();
     MovieManager& movies = g.movies();
     while (movies.myCount > 0) sellFilm(player, movies.myCount);
