@@ -840,16 +840,16 @@ double daysToGoal(Game& g) {
     return daysLeft(g);
 }
 
-// Another row of seats when it pays for itself before the goal would come
-// without it; borrowed for when the money is short.
+// Another row of seats while it pays for itself before the goal would come
+// without it (it then brings the goal nearer); borrowed for when the money
+// is short.
 void remodelWhenItPays(Game& g) {
     buildingManager& building = g.building();
     const int16_t seats = building.getSeating();
     if (seats < 1 || seats + g.tuning().buildingremodelseats > g.tuning().buildingseatingmax) return;
     const double gain = dayTakings(g, currentPrices(g), g.promos().getPromoLevel()) *
                         g.tuning().buildingremodelseats / seats;
-    // Only a clear gain: one that pays back near the goal's day wins no day.
-    if (gain <= 0 || building.remodelcost / gain > std::min<double>(daysToGoal(g), daysLeft(g)) / 2) return;
+    if (gain <= 0 || building.remodelcost / gain > std::min<double>(daysToGoal(g), daysLeft(g))) return;
     if (raiseCash(g, building.remodelcost)) building.remodel();
     if (building.getSeating() > seats) remodelWhenItPays(g);
 }
