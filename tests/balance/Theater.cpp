@@ -72,31 +72,12 @@ Outcome Theater::playDays(Player& player, int days) {
     return outcome_;
 }
 
-namespace {
-
-// Every goal of the shipped goals file with its type, "Free Play" first.
-std::vector<std::pair<std::string, std::string>> shippedGoals() {
+std::vector<std::string> shippedGoalNames() {
     Theater reader(1);
     goalManager& goals = reader.game().goals();
     goals.loadGoals(std::filesystem::path(KESTRAVA_DATA_DIR) / "goals.cfg");
-    std::vector<std::pair<std::string, std::string>> list;
-    for (int16_t i = 0; i <= goals.getGoalCount(); ++i)
-        list.emplace_back(goals.getGoal(i).getName(), goals.getGoal(i).getType());
-    return list;
-}
-
-}  // namespace
-
-std::vector<std::string> shippedGoalNames() {
     std::vector<std::string> names;
-    for (const auto& [name, type] : shippedGoals()) names.push_back(name);
-    return names;
-}
-
-std::vector<std::string> shippedGoalNames(const std::string& type) {
-    std::vector<std::string> names;
-    for (const auto& [name, goalType] : shippedGoals())
-        if (goalType == type) names.push_back(name);
+    for (int16_t i = 0; i <= goals.getGoalCount(); ++i) names.push_back(goals.getGoal(i).getName());
     return names;
 }
 

@@ -105,7 +105,5 @@ private:
 
 // Every goal of the shipped goals file, "Free Play" first.
 std::vector<std::string> shippedGoalNames();
-// Those of one type.
-std::vector<std::string> shippedGoalNames(const std::string& type);
 
 }  // namespace kestrava::test::balance

@@ -1158,10 +1158,6 @@ void SprinterPlayer::act() {
 // ---- the trickster ----
 
 void TricksterPlayer::act() {
-    if (focus() == GoalFocus::Rating) {
-        StrongPlayer::act();
-        return;
-    }
     payBackTheTrickLoan();
     StrongPlayer::act();
     priceTricks();
