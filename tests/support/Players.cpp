@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <numeric>
+#include <optional>
 #include <vector>
 
 #include "boxoffice/Demand.h"
@@ -425,9 +426,15 @@ DemandInputs demandInputs(Game& g, int16_t s, int16_t promoLevel) {
     return in;
 }
 
+// What a showing's buyers pay: at most the price its demand saw, as the box
+// office has it, or each his own price whatever price drew the crowd, as a
+// price trick would hope.
+enum class Paying { AtMostTheDemandsPrice, OwnPrice };
+
 // A day's takings from tickets and the stand with the showtimes as they
 // stand, at these prices and this promotion level.
-double dayTakings(Game& g, const Prices& prices, int16_t promoLevel) {
+double dayTakings(Game& g, const Prices& prices, int16_t promoLevel,
+                  Paying paying = Paying::AtMostTheDemandsPrice) {
     MovieManager& movies = g.movies();
     const math& t = g.tuning();
     const double stand = standTakePerTicket(g);
@@ -437,15 +444,16 @@ double dayTakings(Game& g, const Prices& prices, int16_t promoLevel) {
         const showtime& slot = movies.showtimes[s];
         if (!movies.ownedMovie(slot.getMyMovie())) continue;
         DemandInputs in = demandInputs(g, s, promoLevel);
-        // Seniors pay their own price while it is below the matinee price;
-        // nobody pays more than the price the showing's demand saw.
+        // Seniors pay their own price while it is below the matinee price.
         const double own = slot.getMatinee() ? prices.matinee : prices.standard;
         const bool seniorsApart = prices.matinee > prices.seniors;
         auto sell = [&](double asked) {
             in.price = asked;
-            const double paid = seniorsApart ? (1 - seniorShare) * std::min(own, asked) +
-                                                   seniorShare * std::min(prices.seniors, asked)
-                                             : std::min(own, asked);
+            auto pays = [&](double price) {
+                return paying == Paying::OwnPrice ? price : std::min(price, asked);
+            };
+            const double paid = seniorsApart ? (1 - seniorShare) * pays(own) + seniorShare * pays(prices.seniors)
+                                             : pays(own);
             return std::floor(getDemand(t, in) * g.building().getSeating() / 100) * (paid + stand);
         };
         // A standard showing is priced for a senior now and then.
@@ -882,6 +890,16 @@ void buyTheBuildingWhenItCan(Player& player) {
     if (funds(g) >= price + tonightsCosts(g)) building.purchase();
 }
 
+// The promotion dropped and every film and machine sold, for the evening
+// the goal is met.
+void sellEverything(Player& player) {
+    Game& g = player.game();
+    g.promos().dropAllPromos();
+    MovieManager& movies = g.movies();
+    while (movies.myCount > 0) sellFilm(player, movies.myCount);
+    while (g.arcades().getMyGameCount() > 0) g.arcades().sellGame(g.arcades().getMyGameCount());
+}
+
 // On the day the funds are counted: films and machines sold when their
 // price brings what the theater owns to the goal.
 void cashInToWin(Player& player) {
@@ -889,10 +907,7 @@ void cashInToWin(Player& player) {
     const goal* target = goalInPlay(g);
     if (!target || target->getType() != "funds") return;
     if (funds(g) - g.loans().getBalance() + resaleValue(g) - tonightsCosts(g) < target->getValue()) return;
-    g.promos().dropAllPromos();
-    MovieManager& movies = g.movies();
-    while (movies.myCount > 0) sellFilm(player, movies.myCount);
-    while (g.arcades().getMyGameCount() > 0) g.arcades().sellGame(g.arcades().getMyGameCount());
+    sellEverything(player);
 }
 
 // The loans that raise the score fastest: the most the bank lends over the
@@ -911,21 +926,97 @@ void refinanceForCredit(Game& g) {
 
 // Pays the loan off and takes the most again, over and over in one sitting,
 // while each pay-off still raises the score and the interest stays within
-// the budget. True when any did.
-bool payOffAndBorrowAgain(Game& g, double interestBudget) {
+// the budget.
+void payOffAndBorrowAgain(Game& g, double interestBudget) {
     loanManager& bank = g.loans();
-    bool raised = false;
     while (bank.getBalance() > 0 && interestBudget >= payOffDue(g) - bank.getBalance()) {
         interestBudget -= payOffDue(g) - bank.getBalance();
         const double before = bank.getCreditScore();
         bank.payOff();
-        if (bank.getBalance() > 0) break;
+        if (bank.getBalance() > 0 || bank.getCreditScore() <= before) return;
         borrowTheLimit(g, g.tuning().loanpaymentsmin);
-        if (bank.getCreditScore() <= before) break;
-        raised = true;
     }
-    return raised;
 }
+
+// The figures the goal's test would read tonight with the running loan paid
+// off, the most the bank lends taken over the longest plan and every film
+// and machine sold, after tonight's costs (and the new loan's first payment
+// when the month ends tonight).
+GoalFigures figuresWithTheLimit(Game& g) {
+    const loanManager& bank = g.loans();
+    const double limit = loanLimit(g);
+    const double firstPayment = monthEndsTonight(g.calendar())
+                                    ? limit * (1.0 / g.tuning().loanpaymentsmax + bank.getProposedRate() / 100)
+                                    : 0;
+    GoalFigures tonight;
+    tonight.funds = funds(g) - payOffDue(g) + limit + resaleValue(g) - tonightsCosts(g) - firstPayment;
+    tonight.balance = limit;
+    tonight.rating = g.rating().getRating();
+    tonight.rent = g.building().getRent();
+    tonight.creditScore = bank.getCreditScore();
+    return tonight;
+}
+
+// The prices a trick tries: a penny, then nickels up to the highest the box
+// office takes; without a highest, on from four times the starting standard
+// price, doubling far beyond what anyone pays.
+std::vector<double> trickPriceSteps(Game& g) {
+    const std::optional<double> highest = g.movies().getHighestTicketPrice();
+    const double top = highest.value_or(4 * g.tuning().ticketsstandard);
+    std::vector<double> steps{kPennyTicket};
+    for (int n = 1; n * 0.05 <= top + 1e-9; ++n) steps.push_back(cents(n * 0.05));
+    if (highest && steps.back() < *highest) steps.push_back(*highest);
+    for (double price = 2 * top; !highest && price <= 1e6; price *= 2) steps.push_back(cents(price));
+    return steps;
+}
+
+// The prices that would take the most if every buyer paid his own price,
+// found a kind at a time (the matinee and senior prices also together, as
+// the seniors stand apart only below the matinee price) from the honest
+// prices and from the two corners a trick starts at: the dearest standard
+// price over penny matinees and seniors, and dear seniors in a crowd drawn by
+// a cheaper price.
+Prices pricesForATrick(Game& g) {
+    const std::vector<double> steps = trickPriceSteps(g);
+    const double top = steps.back();
+    const int16_t level = g.promos().getPromoLevel();
+    auto takings = [&](const Prices& p) { return dayTakings(g, p, level, Paying::OwnPrice); };
+    using Move = void (*)(Prices&, double);
+    const Move moves[] = {[](Prices& p, double price) { p.standard = price; },
+                          [](Prices& p, double price) { p.matinee = price; },
+                          [](Prices& p, double price) { p.seniors = price; },
+                          [](Prices& p, double price) { p.matinee = p.seniors = price; }};
+    const Prices honest = currentPrices(g);
+    Prices best = honest;
+    double most = takings(best);
+    for (Prices p : {honest, Prices{top, kPennyTicket, kPennyTicket},
+                     Prices{honest.standard, top, cents(top - kPennyTicket)}}) {
+        double pTakes = takings(p);
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (Move move : moves) {
+                for (double price : steps) {
+                    Prices q = p;
+                    move(q, price);
+                    const double qTakes = takings(q);
+                    if (qTakes > pTakes + 0.005) {
+                        p = q;
+                        pTakes = qTakes;
+                        moved = true;
+                    }
+                }
+            }
+        }
+        if (pTakes > most) {
+            best = p;
+            most = pTakes;
+        }
+    }
+    return best;
+}
+
+// What the box office and the stand have taken so far.
+double ticketsAndStandSoFar(Game& g) { return g.finances().incdepmovie + g.finances().incdepconcessions; }
 
 }  // namespace
 
@@ -1161,7 +1252,8 @@ void TricksterPlayer::act() {
     payBackTheTrickLoan();
     StrongPlayer::act();
     priceTricks();
-    loanTricks();
+    payOffCycles();
+    borrowToWinTonight();
 }
 
 void TricksterPlayer::payBackTheTrickLoan() {
@@ -1171,57 +1263,73 @@ void TricksterPlayer::payBackTheTrickLoan() {
     if (g.loans().getBalance() > 0 && payOffDue(g) <= funds(g) - g.tuning().fundsmin - 1) g.loans().payOff();
 }
 
-// A trial plays the two tricks and the honest prices a day each, and keeps
-// the best for a month.
+// A week judges a trick (a day holds too few showings drawn at the senior
+// price to tell), and the yardstick is the share of what honest prices
+// would have taken by the strong player's reckoning, which follows the films
+// and the seats from week to week. A month starts with an honest week and a
+// week of the trick; a trick that took the larger share is kept for the rest
+// of that month and two more.
 void TricksterPlayer::priceTricks() {
     Game& g = game();
-    const int day = daysSinceStart(g.calendar());
-    const double takings = g.finances().incdepmovie - movieIncomeBefore_;
-    movieIncomeBefore_ = g.finances().incdepmovie;
-    if (trialDay_ >= 0) {
-        trialTakings_[static_cast<std::size_t>(pricedWith_)] = takings;
-        if (++trialDay_ == kPriceTricks) {
-            trialDay_ = -1;
-            pricedWith_ = static_cast<int>(std::max_element(trialTakings_.begin(), trialTakings_.end()) -
-                                           trialTakings_.begin());
-            if (pricedWith_ == kHonest) priceTrick_.didNotPay(day);
-            else priceTrick_.paid(day, kDaysPerMonth);
-        } else {
-            pricedWith_ = (trialDay_ + 1) % kPriceTricks;
+    const Calendar& c = g.calendar();
+    const int day = daysSinceStart(c);
+    if (c.getCurrentDay() == 0) {
+        const double share = (ticketsAndStandSoFar(g) - takenAtWeekStart_) / std::max(1.0, reckonedThisWeek_);
+        takenAtWeekStart_ = ticketsAndStandSoFar(g);
+        reckonedThisWeek_ = 0;
+        if (weekStarted_ && pricing_ == Pricing::Honest) honestShare_ = share;
+        if (weekStarted_ && pricing_ == Pricing::Trial) {
+            pricing_ = share > honestShare_ ? Pricing::Trick : Pricing::Honest;
+            trickKeptUntil_ = day + 2 * kDaysPerMonth;
         }
-    } else if (priceTrick_.due(day)) {
-        trialDay_ = 0;
-        pricedWith_ = kHighestWithPennies;
+        weekStarted_ = true;
+        const bool keptTrick = pricing_ == Pricing::Trick && day < trickKeptUntil_;
+        if (c.getCurrentWeek() == 0 && !keptTrick) pricing_ = Pricing::Honest;
+        if (c.getCurrentWeek() == 1 && pricing_ == Pricing::Honest && honestShare_ > 0) pricing_ = Pricing::Trial;
+        if (pricing_ != Pricing::Honest) {
+            const Prices p = pricesForATrick(g);
+            trickPrices_ = {p.standard, p.matinee, p.seniors};
+        }
     }
-    // Without a highest price, one far beyond what anyone pays.
-    const double highest = g.movies().getHighestTicketPrice().value_or(100000);
-    const double matinee = g.movies().getTicketPrice(MovieManager::kMatinee);
-    if (pricedWith_ == kHighestWithPennies) setPrices(g, highest, kPennyTicket, kPennyTicket);
-    if (pricedWith_ == kNearHighestPennySeniors) setPrices(g, cents(0.9 * highest), matinee, kPennyTicket);
+    reckonedThisWeek_ += dayTakings(g, currentPrices(g), g.promos().getPromoLevel());
+    if (pricing_ != Pricing::Honest) setPrices(g, trickPrices_[0], trickPrices_[1], trickPrices_[2]);
 }
 
-// The last move of the day: the most the bank lends, paid off and taken
-// again while the score rises, within half the money to spare on interest.
-// For anything but a credit goal the loan goes back the next morning.
-void TricksterPlayer::loanTricks() {
+// On a month's first day (for a credit goal after its loan was refinanced):
+// the pay-off cycles, within half the money to spare on interest, from a
+// fresh loan at the limit when none is running. For anything but a credit
+// goal the last loan goes back the next morning, and a loan the strong
+// player took to invest is left alone.
+void TricksterPlayer::payOffCycles() {
     Game& g = game();
-    const int day = daysSinceStart(g.calendar());
-    // A loan held over the month's end would owe a payment before it goes back.
-    if (!loanTrick_.due(day) || (focus() != GoalFocus::Credit && monthEndsTonight(g.calendar()))) return;
+    const Calendar& c = g.calendar();
+    if (c.getCurrentDay() != 0 || c.getCurrentWeek() != 0) return;
+    const bool credit = focus() == GoalFocus::Credit;
     loanManager& bank = g.loans();
     if (bank.getBalance() <= 0) {
         // Only a loan the morning can surely pay back, interest and all.
         const double interest = bank.getProposedRate() / 100 * loanLimit(g);
-        if (funds(g) - 3 * interest - dailyRunningCosts(g) < reserve(g)) {
-            loanTrick_.didNotPay(day);
-            return;
-        }
+        if (!credit && funds(g) - 3 * interest - dailyRunningCosts(g) < reserve(g)) return;
         borrowTheLimit(g, g.tuning().loanpaymentsmin);
-        holdsTrickLoan_ = focus() != GoalFocus::Credit && bank.getBalance() > 0;
+    } else if (!credit) {
+        return;
     }
-    const double budget = std::max(0.0, ownFunds(g) - 2 * reserve(g)) / 2;
-    if (payOffAndBorrowAgain(g, budget)) loanTrick_.paid(day);
-    else loanTrick_.didNotPay(day);
+    payOffAndBorrowAgain(g, std::max(0.0, ownFunds(g) - 2 * reserve(g)) / 2);
+    if (credit) borrowTheLimit(g, g.tuning().loanpaymentsmin);
+    holdsTrickLoan_ = !credit && bank.getBalance() > 0;
+}
+
+// The last move of the day.
+void TricksterPlayer::borrowToWinTonight() {
+    Game& g = game();
+    const goal* target = goalInPlay(g);
+    if (!target || target->getType() != "funds" || !target->isMet(figuresWithTheLimit(g))) return;
+    loanManager& bank = g.loans();
+    if (bank.getBalance() > 0) bank.payOff();
+    if (bank.getBalance() > 0) return;
+    borrow(g, loanLimit(g), g.tuning().loanpaymentsmax);
+    sellEverything(*this);
+    holdsTrickLoan_ = true;
 }
 
 // ---- the careless player ----
