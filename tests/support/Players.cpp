@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numeric>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "boxoffice/Demand.h"
@@ -970,6 +971,37 @@ std::vector<double> trickPriceSteps(Game& g) {
     return steps;
 }
 
+// A change to the prices: one kind, or the matinee and seniors together.
+using PriceMove = void (*)(Prices&, double);
+
+// The prices a move makes best, and what they would take, on the grid of
+// steps: every tenth step and the last, then every step around the best of
+// those.
+template <class Takings>
+std::pair<Prices, double> bestOnTheGrid(const Prices& from, PriceMove move, const std::vector<double>& steps,
+                                        Takings takings) {
+    constexpr std::size_t kCoarse = 10;
+    auto at = [&](std::size_t i) {
+        Prices p = from;
+        move(p, steps[i]);
+        return std::pair{p, takings(p)};
+    };
+    std::pair best = at(0);
+    std::size_t bestStep = 0;
+    for (std::size_t i = kCoarse;; i += kCoarse) {
+        i = std::min(i, steps.size() - 1);
+        if (const auto tried = at(i); tried.second > best.second) {
+            best = tried;
+            bestStep = i;
+        }
+        if (i == steps.size() - 1) break;
+    }
+    const std::size_t first = bestStep >= kCoarse ? bestStep - kCoarse + 1 : 0;
+    for (std::size_t i = first; i < std::min(steps.size(), bestStep + kCoarse); ++i)
+        if (const auto tried = at(i); tried.second > best.second) best = tried;
+    return best;
+}
+
 // The prices that would take the most if every buyer paid his own price,
 // found a kind at a time (the matinee and senior prices also together, as
 // the seniors stand apart only below the matinee price) from the honest
@@ -981,11 +1013,10 @@ Prices pricesForATrick(Game& g) {
     const double top = steps.back();
     const int16_t level = g.promos().getPromoLevel();
     auto takings = [&](const Prices& p) { return dayTakings(g, p, level, Paying::OwnPrice); };
-    using Move = void (*)(Prices&, double);
-    const Move moves[] = {[](Prices& p, double price) { p.standard = price; },
-                          [](Prices& p, double price) { p.matinee = price; },
-                          [](Prices& p, double price) { p.seniors = price; },
-                          [](Prices& p, double price) { p.matinee = p.seniors = price; }};
+    const PriceMove moves[] = {[](Prices& p, double price) { p.standard = price; },
+                               [](Prices& p, double price) { p.matinee = price; },
+                               [](Prices& p, double price) { p.seniors = price; },
+                               [](Prices& p, double price) { p.matinee = p.seniors = price; }};
     const Prices honest = currentPrices(g);
     Prices best = honest;
     double most = takings(best);
@@ -994,16 +1025,12 @@ Prices pricesForATrick(Game& g) {
         double pTakes = takings(p);
         for (bool moved = true; moved;) {
             moved = false;
-            for (Move move : moves) {
-                for (double price : steps) {
-                    Prices q = p;
-                    move(q, price);
-                    const double qTakes = takings(q);
-                    if (qTakes > pTakes + 0.005) {
-                        p = q;
-                        pTakes = qTakes;
-                        moved = true;
-                    }
+            for (PriceMove move : moves) {
+                const auto [q, qTakes] = bestOnTheGrid(p, move, steps, takings);
+                if (qTakes > pTakes + 0.005) {
+                    p = q;
+                    pTakes = qTakes;
+                    moved = true;
                 }
             }
         }
