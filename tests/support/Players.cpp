@@ -833,34 +833,44 @@ void keepFreshFilms(Player& player, bool keepTheLoanMoney) {
     }
 }
 
-// Days until the goal comes at today's pace: the goal's own measure for
-// money and the building, the days left for the others.
-double daysToGoal(Game& g) {
+// What the theater owns: its funds less the loan, and its films and machines.
+double worth(Game& g) { return ownFunds(g) + resaleValue(g); }
+
+// Days until the goal comes at this pace (what the theater's worth grows by
+// in a day; the day's profit as the showtimes stand while no growth is
+// measured):
+// the goal's own measure for money and the building, whose price rises with
+// every year the wait runs into, and the days left for the others.
+double daysToGoal(Game& g, double pace) {
+    const double perDay = std::max(1.0, pace > 0 ? pace : dailyProfit(g));
     const goal* target = goalInPlay(g);
-    if (target && target->getType() == "funds") {
-        const double short_ = target->getValue() - (funds(g) - g.loans().getBalance() + resaleValue(g));
-        return std::max(0.0, short_) / dailyProfit(g);
-    }
+    if (target && target->getType() == "funds") return std::max(0.0, target->getValue() - worth(g)) / perDay;
     if (target && target->getType() == "purchase") {
-        const double short_ = g.building().getPurchasePrice() -
-                              (funds(g) - payOffDue(g) + loanLimit(g) + resaleValue(g));
-        return std::max(0.0, short_) / dailyProfit(g);
+        const double short_ =
+            g.building().getPurchasePrice() - (funds(g) - payOffDue(g) + loanLimit(g) + resaleValue(g));
+        const int thisYear = g.calendar().getCurrentYear();
+        const int today = daysSinceStart(g.calendar());
+        double days = std::max(0.0, short_) / perDay;
+        for (int year = thisYear + 1; year <= thisYear + 5 && today + days >= year * kDaysPerYear; ++year)
+            days += g.tuning().buildingpurchaseinc / perDay;
+        return days;
     }
     return daysLeft(g);
 }
 
 // Another row of seats while it pays for itself before the goal would come
 // without it (it then brings the goal nearer); borrowed for when the money
-// is short.
-void remodelWhenItPays(Game& g) {
+// is short. What the seats cost.
+double remodelWhenItPays(Game& g, double pace) {
     buildingManager& building = g.building();
     const int16_t seats = building.getSeating();
-    if (seats < 1 || seats + g.tuning().buildingremodelseats > g.tuning().buildingseatingmax) return;
+    if (seats < 1 || seats + g.tuning().buildingremodelseats > g.tuning().buildingseatingmax) return 0;
     const double gain = dayTakings(g, currentPrices(g), g.promos().getPromoLevel()) *
                         g.tuning().buildingremodelseats / seats;
-    if (gain <= 0 || building.remodelcost / gain > std::min<double>(daysToGoal(g), daysLeft(g))) return;
-    if (raiseCash(g, building.remodelcost)) building.remodel();
-    if (building.getSeating() > seats) remodelWhenItPays(g);
+    const double price = building.remodelcost;
+    if (gain <= 0 || price / gain > std::min<double>(daysToGoal(g, pace), daysLeft(g))) return 0;
+    if (raiseCash(g, price)) building.remodel();
+    return building.getSeating() > seats ? price + remodelWhenItPays(g, pace + gain) : 0;
 }
 
 // The building as soon as the money, a loan and what the films and machines
@@ -907,7 +917,7 @@ void cashInToWin(Player& player) {
     Game& g = player.game();
     const goal* target = goalInPlay(g);
     if (!target || target->getType() != "funds") return;
-    if (funds(g) - g.loans().getBalance() + resaleValue(g) - tonightsCosts(g) < target->getValue()) return;
+    if (worth(g) - tonightsCosts(g) < target->getValue()) return;
     sellEverything(player);
 }
 
@@ -1148,7 +1158,8 @@ void StrongPlayer::playForMoney() {
     priceForMostTakings(g);
     bestSnacks(g);
     keepTheBuildingUp(g);
-    if (focus_ != GoalFocus::Credit) remodelWhenItPays(g);
+    measurePace();
+    if (focus_ != GoalFocus::Credit) remodelled_ += remodelWhenItPays(g, pace_);
     keepArcade();
     promote();
     if (focus_ == GoalFocus::Building) buyTheBuildingWhenItCan(*this);
@@ -1201,6 +1212,18 @@ void StrongPlayer::keepArcade() {
 }
 
 void StrongPlayer::promote() { promoteAsTheMoneyAllows(game(), false); }
+
+// On a month's first day: how much the theater's worth grew a day over the
+// month before, the seats it paid for counted back in.
+void StrongPlayer::measurePace() {
+    Game& g = game();
+    const Calendar& c = g.calendar();
+    if (c.getCurrentDay() != 0 || c.getCurrentWeek() != 0) return;
+    if (monthStarted_) pace_ = (worth(g) - worthAtMonthStart_ + remodelled_) / kDaysPerMonth;
+    monthStarted_ = true;
+    worthAtMonthStart_ = worth(g);
+    remodelled_ = 0;
+}
 
 // ---- the one-day burst ----
 

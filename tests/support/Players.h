@@ -106,12 +106,19 @@ private:
     void playForMoney();
     void promote();
     void keepArcade();
+    void measurePace();
 
     GoalFocus focus_;
     RatingBurst burst_;
     // The arcade's takings: at the start of this month, and last month's per machine.
     double arcadeTakingsAtMonthStart_ = 0;
     double arcadeTakingsPerMachine_ = 0;
+    // What the theater's worth grew by a day last month (0 until measured),
+    // what it was at this month's start, and the seats paid for since.
+    double pace_ = 0;
+    bool monthStarted_ = false;
+    double worthAtMonthStart_ = 0;
+    double remodelled_ = 0;
 };
 
 // Plays as the strong player does and tries every trick of a player who
