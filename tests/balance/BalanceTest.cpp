@@ -44,10 +44,14 @@ std::unique_ptr<Player> sensible(Game& g, const std::string& goalType) {
 std::unique_ptr<Player> strong(Game& g, const std::string& goalType) {
     return std::make_unique<StrongPlayer>(g, focusFor(goalType));
 }
+std::unique_ptr<Player> sprinter(Game& g, const std::string&) { return std::make_unique<SprinterPlayer>(g); }
+// The player who plays to win with every trick. A rating is recomputed
+// every day from that day's state, so for a rating goal money borrowed on
+// the first day and one-day bursts are the quickest way: the sprinter.
 std::unique_ptr<Player> trickster(Game& g, const std::string& goalType) {
+    if (focusFor(goalType) == GoalFocus::Rating) return sprinter(g, goalType);
     return std::make_unique<TricksterPlayer>(g, focusFor(goalType));
 }
-std::unique_ptr<Player> sprinter(Game& g, const std::string&) { return std::make_unique<SprinterPlayer>(g); }
 std::unique_ptr<Player> idle(Game& g, const std::string&) { return std::make_unique<IdlePlayer>(g); }
 std::unique_ptr<Player> careless(Game& g, const std::string&) { return std::make_unique<CarelessPlayer>(g); }
 
@@ -132,6 +136,36 @@ std::string testName(const std::string& text) {
     for (char c : text)
         if (std::isalnum(static_cast<unsigned char>(c))) name += c;
     return name;
+}
+
+// ---- what a game's outcome counts ----
+
+// On its first day: a loan, then the building with all but $50, so the
+// night ends below the funds floor with a loan running.
+class BuysTheBuildingWithItsLastDollars : public Player {
+public:
+    using Player::Player;
+    void act() override {
+        if (done_) return;
+        done_ = true;
+        Game& g = game();
+        borrow(g, 10000, 12);
+        g.finances().setFunds(g.building().getPurchasePrice() + 50);
+        g.building().purchase();
+    }
+
+private:
+    bool done_ = false;
+};
+
+TEST(BalanceGameTest, AGoalMetOnTheDayTheGameIsLostCountsAsLost) {
+    Theater theater(11);
+    theater.open("Landlord at Last");
+    BuysTheBuildingWithItsLastDollars player(theater.game());
+    const Outcome o = theater.playGoal(player, 3);
+    ASSERT_TRUE(theater.playing().getAchieved()) << "the goal's test passed";
+    EXPECT_TRUE(o.lost());
+    EXPECT_FALSE(o.won()) << "won on day " << o.wonDay;
 }
 
 // ---- Free Play ----
@@ -238,7 +272,13 @@ int earliestWin(const GoalRun& run) { return run.type == "rating" ? run.daysAllo
 void expectNoEarlyWin(const std::string& who, const std::vector<GoalRun>& runs) {
     const GoalRun& run = runs.front();
     std::cout << run.type << " goal: " << who << " won on days " << days(wonDays(runs)) << " of "
-              << run.daysAllowed << "\n";
+              << run.daysAllowed;
+    if (run.type == "rating") {
+        std::vector<int> best;
+        for (const GoalRun& r : runs) best.push_back(r.outcome.bestRatingBefore(earliestWin(r)));
+        std::cout << ", best rating before day " << earliestWin(run) << ": " << days(best);
+    }
+    std::cout << "\n";
     for (int d : wonDays(runs)) {
         if (d >= 0) {
             EXPECT_GE(d, earliestWin(run)) << who << " won before day " << earliestWin(run);
@@ -311,28 +351,6 @@ TEST_P(GoalBalanceTest, CarelessPlayerNeverWins) {
 
 INSTANTIATE_TEST_SUITE_P(ShippedGoals, GoalBalanceTest, ::testing::ValuesIn(onEverySeedSet(shippedGoals())),
                          goalOnSeedsName);
-
-// A rating is recomputed every day from that day's state, so money borrowed
-// on the first day and one-day bursts are the quickest way to one; the
-// rating a goal asks for is one a theater has to build first.
-class RatingGoalBalanceTest : public GoalBalanceTest {};
-
-TEST_P(RatingGoalBalanceTest, SprinterNeverWinsInTheFirstThirdOfItsTime) {
-    const auto runs = play(sprinter);
-    const int allowed = runs.front().daysAllowed;
-    std::vector<int> best;
-    for (const GoalRun& r : runs) best.push_back(r.outcome.bestRatingBefore(allowed / 3));
-    std::cout << GetParam().goal << ": sprinter won on days " << days(wonDays(runs)) << " of " << allowed
-              << ", best rating in the first third " << days(best) << "\n";
-    for (int d : wonDays(runs)) {
-        if (d >= 0) {
-            EXPECT_GE(d, allowed / 3) << "won in the first third of its time";
-        }
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(ShippedGoals, RatingGoalBalanceTest,
-                         ::testing::ValuesIn(onEverySeedSet(shippedGoalNames("rating"))), goalOnSeedsName);
 
 // The text has the number as a word of its own, not as part of another.
 bool mentionsNumber(const std::string& text, const std::string& number) {

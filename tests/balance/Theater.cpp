@@ -52,8 +52,9 @@ void Theater::playDay(Player& player) {
     ++outcome_.daysPlayed;
     if (monthEnds) outcome_.monthEndFunds.push_back(ownFunds(game()));
     outcome_.ratings.emplace_back(day, game().rating().getRating());
-    if (fixture_.dialogs.wins > winsBefore && !outcome_.won()) outcome_.wonDay = day;
     if (fixture_.dialogs.losses > 0 && !outcome_.lost()) outcome_.lostDay = day;
+    // A goal met on the day the game is lost is no win: the theater is gone.
+    if (fixture_.dialogs.wins > winsBefore && !outcome_.won() && outcome_.lostDay != day) outcome_.wonDay = day;
     if (outcome_.brokeDay < 0 && game().finances().getFunds() < game().tuning().fundsmin) outcome_.brokeDay = day;
 }
 
@@ -71,31 +72,12 @@ Outcome Theater::playDays(Player& player, int days) {
     return outcome_;
 }
 
-namespace {
-
-// Every goal of the shipped goals file with its type, "Free Play" first.
-std::vector<std::pair<std::string, std::string>> shippedGoals() {
+std::vector<std::string> shippedGoalNames() {
     Theater reader(1);
     goalManager& goals = reader.game().goals();
     goals.loadGoals(std::filesystem::path(KESTRAVA_DATA_DIR) / "goals.cfg");
-    std::vector<std::pair<std::string, std::string>> list;
-    for (int16_t i = 0; i <= goals.getGoalCount(); ++i)
-        list.emplace_back(goals.getGoal(i).getName(), goals.getGoal(i).getType());
-    return list;
-}
-
-}  // namespace
-
-std::vector<std::string> shippedGoalNames() {
     std::vector<std::string> names;
-    for (const auto& [name, type] : shippedGoals()) names.push_back(name);
-    return names;
-}
-
-std::vector<std::string> shippedGoalNames(const std::string& type) {
-    std::vector<std::string> names;
-    for (const auto& [name, goalType] : shippedGoals())
-        if (goalType == type) names.push_back(name);
+    for (int16_t i = 0; i <= goals.getGoalCount(); ++i) names.push_back(goals.getGoal(i).getName());
     return names;
 }
 

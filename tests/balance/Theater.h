@@ -39,6 +39,7 @@ public:
 // first year (start-up has already played day 0);
 // -1 means it never happened.
 struct Outcome {
+    // A goal met on the day the game is lost counts as lost.
     int wonDay = -1;
     int lostDay = -1;
     // First day that ended with the funds below the floor of the money test.
@@ -104,7 +105,5 @@ private:
 
 // Every goal of the shipped goals file, "Free Play" first.
 std::vector<std::string> shippedGoalNames();
-// Those of one type.
-std::vector<std::string> shippedGoalNames(const std::string& type);
 
 }  // namespace kestrava::test::balance

@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 #include <numeric>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "boxoffice/Demand.h"
@@ -425,9 +427,15 @@ DemandInputs demandInputs(Game& g, int16_t s, int16_t promoLevel) {
     return in;
 }
 
+// What a showing's buyers pay: at most the price its demand saw, as the box
+// office has it, or each his own price whatever price drew the crowd, as a
+// price trick would hope.
+enum class Paying { AtMostTheDemandsPrice, OwnPrice };
+
 // A day's takings from tickets and the stand with the showtimes as they
 // stand, at these prices and this promotion level.
-double dayTakings(Game& g, const Prices& prices, int16_t promoLevel) {
+double dayTakings(Game& g, const Prices& prices, int16_t promoLevel,
+                  Paying paying = Paying::AtMostTheDemandsPrice) {
     MovieManager& movies = g.movies();
     const math& t = g.tuning();
     const double stand = standTakePerTicket(g);
@@ -437,15 +445,16 @@ double dayTakings(Game& g, const Prices& prices, int16_t promoLevel) {
         const showtime& slot = movies.showtimes[s];
         if (!movies.ownedMovie(slot.getMyMovie())) continue;
         DemandInputs in = demandInputs(g, s, promoLevel);
-        // Seniors pay their own price while it is below the matinee price;
-        // nobody pays more than the price the showing's demand saw.
+        // Seniors pay their own price while it is below the matinee price.
         const double own = slot.getMatinee() ? prices.matinee : prices.standard;
         const bool seniorsApart = prices.matinee > prices.seniors;
         auto sell = [&](double asked) {
             in.price = asked;
-            const double paid = seniorsApart ? (1 - seniorShare) * std::min(own, asked) +
-                                                   seniorShare * std::min(prices.seniors, asked)
-                                             : std::min(own, asked);
+            auto pays = [&](double price) {
+                return paying == Paying::OwnPrice ? price : std::min(price, asked);
+            };
+            const double paid = seniorsApart ? (1 - seniorShare) * pays(own) + seniorShare * pays(prices.seniors)
+                                             : pays(own);
             return std::floor(getDemand(t, in) * g.building().getSeating() / 100) * (paid + stand);
         };
         // A standard showing is priced for a senior now and then.
@@ -703,6 +712,13 @@ double dailyRunningCosts(Game& g) {
     return dailyWages(g) + g.building().getRent() / kDaysPerMonth + g.promos().getPromoCost();
 }
 
+// What tonight's day step takes before the money test, and the floor the
+// funds must stay on: a day's running costs and, when the month ends, its
+// bills. Takings are not counted: a broken building sells nothing.
+double tonightsCosts(Game& g) {
+    return dailyRunningCosts(g) + (monthEndsTonight(g.calendar()) ? monthEndBills(g) : 0) + g.tuning().fundsmin;
+}
+
 // A day's profit as the showtimes stand; at least a dollar.
 double dailyProfit(Game& g) {
     return std::max(1.0, dayTakings(g, currentPrices(g), g.promos().getPromoLevel()) - dailyRunningCosts(g));
@@ -817,34 +833,44 @@ void keepFreshFilms(Player& player, bool keepTheLoanMoney) {
     }
 }
 
-// Days until the goal comes at today's pace: the goal's own measure for
-// money and the building, the days left for the others.
-double daysToGoal(Game& g) {
+// What the theater owns: its funds less the loan, and its films and machines.
+double worth(Game& g) { return ownFunds(g) + resaleValue(g); }
+
+// Days until the goal comes at this pace (what the theater's worth grows by
+// in a day; the day's profit as the showtimes stand while no growth is
+// measured):
+// the goal's own measure for money and the building, whose price rises with
+// every year the wait runs into, and the days left for the others.
+double daysToGoal(Game& g, double pace) {
+    const double perDay = std::max(1.0, pace > 0 ? pace : dailyProfit(g));
     const goal* target = goalInPlay(g);
-    if (target && target->getType() == "funds") {
-        const double short_ = target->getValue() - (funds(g) - g.loans().getBalance() + resaleValue(g));
-        return std::max(0.0, short_) / dailyProfit(g);
-    }
+    if (target && target->getType() == "funds") return std::max(0.0, target->getValue() - worth(g)) / perDay;
     if (target && target->getType() == "purchase") {
-        const double short_ = g.building().getPurchasePrice() -
-                              (funds(g) - payOffDue(g) + loanLimit(g) + resaleValue(g));
-        return std::max(0.0, short_) / dailyProfit(g);
+        const double short_ =
+            g.building().getPurchasePrice() - (funds(g) - payOffDue(g) + loanLimit(g) + resaleValue(g));
+        const int thisYear = g.calendar().getCurrentYear();
+        const int today = daysSinceStart(g.calendar());
+        double days = std::max(0.0, short_) / perDay;
+        for (int year = thisYear + 1; year <= thisYear + 5 && today + days >= year * kDaysPerYear; ++year)
+            days += g.tuning().buildingpurchaseinc / perDay;
+        return days;
     }
     return daysLeft(g);
 }
 
-// Another row of seats when it pays for itself before the goal would come
-// without it; borrowed for when the money is short.
-void remodelWhenItPays(Game& g) {
+// Another row of seats while it pays for itself before the goal would come
+// without it (it then brings the goal nearer); borrowed for when the money
+// is short. What the seats cost.
+double remodelWhenItPays(Game& g, double pace) {
     buildingManager& building = g.building();
     const int16_t seats = building.getSeating();
-    if (seats < 1 || seats + g.tuning().buildingremodelseats > g.tuning().buildingseatingmax) return;
+    if (seats < 1 || seats + g.tuning().buildingremodelseats > g.tuning().buildingseatingmax) return 0;
     const double gain = dayTakings(g, currentPrices(g), g.promos().getPromoLevel()) *
                         g.tuning().buildingremodelseats / seats;
-    // Only a clear gain: one that pays back near the goal's day wins no day.
-    if (gain <= 0 || building.remodelcost / gain > std::min<double>(daysToGoal(g), daysLeft(g)) / 2) return;
-    if (raiseCash(g, building.remodelcost)) building.remodel();
-    if (building.getSeating() > seats) remodelWhenItPays(g);
+    const double price = building.remodelcost;
+    if (gain <= 0 || price / gain > std::min<double>(daysToGoal(g, pace), daysLeft(g))) return 0;
+    if (raiseCash(g, price)) building.remodel();
+    return building.getSeating() > seats ? price + remodelWhenItPays(g, pace + gain) : 0;
 }
 
 // The building as soon as the money, a loan and what the films and machines
@@ -854,21 +880,35 @@ void buyTheBuildingWhenItCan(Player& player) {
     buildingManager& building = g.building();
     if (building.getRent() < 1) return;
     const double price = building.getPurchasePrice();
-    const double tonight = dailyWages(g) + 1;
-    if (funds(g) - payOffDue(g) + loanLimit(g) + resaleValue(g) < price + tonight) return;
     loanManager& bank = g.loans();
-    if (funds(g) < price + tonight) {
+    const int16_t payments = g.tuning().loanpaymentsmax;
+    // A loan taken on the month's last day pays its first payment tonight.
+    const double firstPayment =
+        monthEndsTonight(g.calendar()) ? loanLimit(g) * (1.0 / payments + bank.getProposedRate() / 100) : 0;
+    if (funds(g) - payOffDue(g) + loanLimit(g) + resaleValue(g) < price + tonightsCosts(g) + firstPayment) return;
+    if (funds(g) < price + tonightsCosts(g)) {
         if (bank.getBalance() > 0) bank.payOff();
         if (bank.getBalance() <= 0) {
-            const double needed = std::min(loanLimit(g), std::ceil(price + tonight - funds(g)));
-            if (needed >= 1) borrow(g, needed, g.tuning().loanpaymentsmax);
+            const double needed = std::min(loanLimit(g), std::ceil(price + tonightsCosts(g) + firstPayment - funds(g)));
+            if (needed >= 1) borrow(g, needed, payments);
         }
     }
     MovieManager& movies = g.movies();
-    while (funds(g) < price + tonight && movies.myCount > 0) sellFilm(player, movies.myCount);
-    while (funds(g) < price + tonight && g.arcades().getMyGameCount() > 0)
+    while (funds(g) < price + tonightsCosts(g) && movies.myCount > 0) sellFilm(player, movies.myCount);
+    while (funds(g) < price + tonightsCosts(g) && g.arcades().getMyGameCount() > 0)
         g.arcades().sellGame(g.arcades().getMyGameCount());
-    building.purchase();
+    // Never with the money tonight's wages and bills need.
+    if (funds(g) >= price + tonightsCosts(g)) building.purchase();
+}
+
+// The promotion dropped and every film and machine sold, for the evening
+// the goal is met.
+void sellEverything(Player& player) {
+    Game& g = player.game();
+    g.promos().dropAllPromos();
+    MovieManager& movies = g.movies();
+    while (movies.myCount > 0) sellFilm(player, movies.myCount);
+    while (g.arcades().getMyGameCount() > 0) g.arcades().sellGame(g.arcades().getMyGameCount());
 }
 
 // On the day the funds are counted: films and machines sold when their
@@ -877,13 +917,8 @@ void cashInToWin(Player& player) {
     Game& g = player.game();
     const goal* target = goalInPlay(g);
     if (!target || target->getType() != "funds") return;
-    const double tonight =
-        dailyRunningCosts(g) + (monthEndsTonight(g.calendar()) ? monthEndBills(g) : 0) + g.tuning().fundsmin;
-    if (funds(g) - g.loans().getBalance() + resaleValue(g) - tonight < target->getValue()) return;
-    g.promos().dropAllPromos();
-    MovieManager& movies = g.movies();
-    while (movies.myCount > 0) sellFilm(player, movies.myCount);
-    while (g.arcades().getMyGameCount() > 0) g.arcades().sellGame(g.arcades().getMyGameCount());
+    if (worth(g) - tonightsCosts(g) < target->getValue()) return;
+    sellEverything(player);
 }
 
 // The loans that raise the score fastest: the most the bank lends over the
@@ -902,21 +937,123 @@ void refinanceForCredit(Game& g) {
 
 // Pays the loan off and takes the most again, over and over in one sitting,
 // while each pay-off still raises the score and the interest stays within
-// the budget. True when any did.
-bool payOffAndBorrowAgain(Game& g, double interestBudget) {
+// the budget.
+void payOffAndBorrowAgain(Game& g, double interestBudget) {
     loanManager& bank = g.loans();
-    bool raised = false;
     while (bank.getBalance() > 0 && interestBudget >= payOffDue(g) - bank.getBalance()) {
         interestBudget -= payOffDue(g) - bank.getBalance();
         const double before = bank.getCreditScore();
         bank.payOff();
-        if (bank.getBalance() > 0) break;
+        if (bank.getBalance() > 0 || bank.getCreditScore() <= before) return;
         borrowTheLimit(g, g.tuning().loanpaymentsmin);
-        if (bank.getCreditScore() <= before) break;
-        raised = true;
     }
-    return raised;
 }
+
+// The figures the goal's test would read tonight with the running loan paid
+// off, the most the bank lends taken over the longest plan and every film
+// and machine sold, after tonight's costs (and the new loan's first payment
+// when the month ends tonight).
+GoalFigures figuresWithTheLimit(Game& g) {
+    const loanManager& bank = g.loans();
+    const double limit = loanLimit(g);
+    const double firstPayment = monthEndsTonight(g.calendar())
+                                    ? limit * (1.0 / g.tuning().loanpaymentsmax + bank.getProposedRate() / 100)
+                                    : 0;
+    GoalFigures tonight;
+    tonight.funds = funds(g) - payOffDue(g) + limit + resaleValue(g) - tonightsCosts(g) - firstPayment;
+    tonight.balance = limit;
+    tonight.rating = g.rating().getRating();
+    tonight.rent = g.building().getRent();
+    tonight.creditScore = bank.getCreditScore();
+    return tonight;
+}
+
+// The prices a trick tries: a penny, then nickels up to the highest the box
+// office takes; without a highest, on from four times the starting standard
+// price, doubling far beyond what anyone pays.
+std::vector<double> trickPriceSteps(Game& g) {
+    const std::optional<double> highest = g.movies().getHighestTicketPrice();
+    const double top = highest.value_or(4 * g.tuning().ticketsstandard);
+    std::vector<double> steps{kPennyTicket};
+    for (int n = 1; n * 0.05 <= top + 1e-9; ++n) steps.push_back(cents(n * 0.05));
+    if (highest && steps.back() < *highest) steps.push_back(*highest);
+    for (double price = 2 * top; !highest && price <= 1e6; price *= 2) steps.push_back(cents(price));
+    return steps;
+}
+
+// A change to the prices: one kind, or the matinee and seniors together.
+using PriceMove = void (*)(Prices&, double);
+
+// The prices a move makes best, and what they would take, on the grid of
+// steps: every tenth step and the last, then every step around the best of
+// those.
+template <class Takings>
+std::pair<Prices, double> bestOnTheGrid(const Prices& from, PriceMove move, const std::vector<double>& steps,
+                                        Takings takings) {
+    constexpr std::size_t kCoarse = 10;
+    auto at = [&](std::size_t i) {
+        Prices p = from;
+        move(p, steps[i]);
+        return std::pair{p, takings(p)};
+    };
+    std::pair best = at(0);
+    std::size_t bestStep = 0;
+    for (std::size_t i = kCoarse;; i += kCoarse) {
+        i = std::min(i, steps.size() - 1);
+        if (const auto tried = at(i); tried.second > best.second) {
+            best = tried;
+            bestStep = i;
+        }
+        if (i == steps.size() - 1) break;
+    }
+    const std::size_t first = bestStep >= kCoarse ? bestStep - kCoarse + 1 : 0;
+    for (std::size_t i = first; i < std::min(steps.size(), bestStep + kCoarse); ++i)
+        if (const auto tried = at(i); tried.second > best.second) best = tried;
+    return best;
+}
+
+// The prices that would take the most if every buyer paid his own price,
+// found a kind at a time (the matinee and senior prices also together, as
+// the seniors stand apart only below the matinee price) from the honest
+// prices and from the two corners a trick starts at: the dearest standard
+// price over penny matinees and seniors, and dear seniors in a crowd drawn by
+// a cheaper price.
+Prices pricesForATrick(Game& g) {
+    const std::vector<double> steps = trickPriceSteps(g);
+    const double top = steps.back();
+    const int16_t level = g.promos().getPromoLevel();
+    auto takings = [&](const Prices& p) { return dayTakings(g, p, level, Paying::OwnPrice); };
+    const PriceMove moves[] = {[](Prices& p, double price) { p.standard = price; },
+                               [](Prices& p, double price) { p.matinee = price; },
+                               [](Prices& p, double price) { p.seniors = price; },
+                               [](Prices& p, double price) { p.matinee = p.seniors = price; }};
+    const Prices honest = currentPrices(g);
+    Prices best = honest;
+    double most = takings(best);
+    for (Prices p : {honest, Prices{top, kPennyTicket, kPennyTicket},
+                     Prices{honest.standard, top, cents(top - kPennyTicket)}}) {
+        double pTakes = takings(p);
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (PriceMove move : moves) {
+                const auto [q, qTakes] = bestOnTheGrid(p, move, steps, takings);
+                if (qTakes > pTakes + 0.005) {
+                    p = q;
+                    pTakes = qTakes;
+                    moved = true;
+                }
+            }
+        }
+        if (pTakes > most) {
+            best = p;
+            most = pTakes;
+        }
+    }
+    return best;
+}
+
+// What the box office and the stand have taken so far.
+double ticketsAndStandSoFar(Game& g) { return g.finances().incdepmovie + g.finances().incdepconcessions; }
 
 }  // namespace
 
@@ -1021,7 +1158,8 @@ void StrongPlayer::playForMoney() {
     priceForMostTakings(g);
     bestSnacks(g);
     keepTheBuildingUp(g);
-    if (focus_ != GoalFocus::Credit) remodelWhenItPays(g);
+    measurePace();
+    if (focus_ != GoalFocus::Credit) remodelled_ += remodelWhenItPays(g, pace_);
     keepArcade();
     promote();
     if (focus_ == GoalFocus::Building) buyTheBuildingWhenItCan(*this);
@@ -1074,6 +1212,18 @@ void StrongPlayer::keepArcade() {
 }
 
 void StrongPlayer::promote() { promoteAsTheMoneyAllows(game(), false); }
+
+// On a month's first day: how much the theater's worth grew a day over the
+// month before, the seats it paid for counted back in.
+void StrongPlayer::measurePace() {
+    Game& g = game();
+    const Calendar& c = g.calendar();
+    if (c.getCurrentDay() != 0 || c.getCurrentWeek() != 0) return;
+    if (monthStarted_) pace_ = (worth(g) - worthAtMonthStart_ + remodelled_) / kDaysPerMonth;
+    monthStarted_ = true;
+    worthAtMonthStart_ = worth(g);
+    remodelled_ = 0;
+}
 
 // ---- the one-day burst ----
 
@@ -1149,14 +1299,11 @@ void SprinterPlayer::act() {
 // ---- the trickster ----
 
 void TricksterPlayer::act() {
-    if (focus() == GoalFocus::Rating) {
-        StrongPlayer::act();
-        return;
-    }
     payBackTheTrickLoan();
     StrongPlayer::act();
     priceTricks();
-    loanTricks();
+    payOffCycles();
+    borrowToWinTonight();
 }
 
 void TricksterPlayer::payBackTheTrickLoan() {
@@ -1166,57 +1313,73 @@ void TricksterPlayer::payBackTheTrickLoan() {
     if (g.loans().getBalance() > 0 && payOffDue(g) <= funds(g) - g.tuning().fundsmin - 1) g.loans().payOff();
 }
 
-// A trial plays the two tricks and the honest prices a day each, and keeps
-// the best for a month.
+// A week judges a trick (a day holds too few showings drawn at the senior
+// price to tell), and the yardstick is the share of what honest prices
+// would have taken by the strong player's reckoning, which follows the films
+// and the seats from week to week. A month starts with an honest week and a
+// week of the trick; a trick that took the larger share is kept for the rest
+// of that month and two more.
 void TricksterPlayer::priceTricks() {
     Game& g = game();
-    const int day = daysSinceStart(g.calendar());
-    const double takings = g.finances().incdepmovie - movieIncomeBefore_;
-    movieIncomeBefore_ = g.finances().incdepmovie;
-    if (trialDay_ >= 0) {
-        trialTakings_[static_cast<std::size_t>(pricedWith_)] = takings;
-        if (++trialDay_ == kPriceTricks) {
-            trialDay_ = -1;
-            pricedWith_ = static_cast<int>(std::max_element(trialTakings_.begin(), trialTakings_.end()) -
-                                           trialTakings_.begin());
-            if (pricedWith_ == kHonest) priceTrick_.didNotPay(day);
-            else priceTrick_.paid(day, kDaysPerMonth);
-        } else {
-            pricedWith_ = (trialDay_ + 1) % kPriceTricks;
+    const Calendar& c = g.calendar();
+    const int day = daysSinceStart(c);
+    if (c.getCurrentDay() == 0) {
+        const double share = (ticketsAndStandSoFar(g) - takenAtWeekStart_) / std::max(1.0, reckonedThisWeek_);
+        takenAtWeekStart_ = ticketsAndStandSoFar(g);
+        reckonedThisWeek_ = 0;
+        if (weekStarted_ && pricing_ == Pricing::Honest) honestShare_ = share;
+        if (weekStarted_ && pricing_ == Pricing::Trial) {
+            pricing_ = share > honestShare_ ? Pricing::Trick : Pricing::Honest;
+            trickKeptUntil_ = day + 2 * kDaysPerMonth;
         }
-    } else if (priceTrick_.due(day)) {
-        trialDay_ = 0;
-        pricedWith_ = kHighestWithPennies;
+        weekStarted_ = true;
+        const bool keptTrick = pricing_ == Pricing::Trick && day < trickKeptUntil_;
+        if (c.getCurrentWeek() == 0 && !keptTrick) pricing_ = Pricing::Honest;
+        if (c.getCurrentWeek() == 1 && pricing_ == Pricing::Honest && honestShare_ > 0) pricing_ = Pricing::Trial;
+        if (pricing_ != Pricing::Honest) {
+            const Prices p = pricesForATrick(g);
+            trickPrices_ = {p.standard, p.matinee, p.seniors};
+        }
     }
-    // Without a highest price, one far beyond what anyone pays.
-    const double highest = g.movies().getHighestTicketPrice().value_or(100000);
-    const double matinee = g.movies().getTicketPrice(MovieManager::kMatinee);
-    if (pricedWith_ == kHighestWithPennies) setPrices(g, highest, kPennyTicket, kPennyTicket);
-    if (pricedWith_ == kNearHighestPennySeniors) setPrices(g, cents(0.9 * highest), matinee, kPennyTicket);
+    reckonedThisWeek_ += dayTakings(g, currentPrices(g), g.promos().getPromoLevel());
+    if (pricing_ != Pricing::Honest) setPrices(g, trickPrices_[0], trickPrices_[1], trickPrices_[2]);
 }
 
-// The last move of the day: the most the bank lends, paid off and taken
-// again while the score rises, within half the money to spare on interest.
-// For anything but a credit goal the loan goes back the next morning.
-void TricksterPlayer::loanTricks() {
+// On a month's first day (for a credit goal after its loan was refinanced):
+// the pay-off cycles, within half the money to spare on interest, from a
+// fresh loan at the limit when none is running. For anything but a credit
+// goal the last loan goes back the next morning, and a loan the strong
+// player took to invest is left alone.
+void TricksterPlayer::payOffCycles() {
     Game& g = game();
-    const int day = daysSinceStart(g.calendar());
-    // A loan held over the month's end would owe a payment before it goes back.
-    if (!loanTrick_.due(day) || (focus() != GoalFocus::Credit && monthEndsTonight(g.calendar()))) return;
+    const Calendar& c = g.calendar();
+    if (c.getCurrentDay() != 0 || c.getCurrentWeek() != 0) return;
+    const bool credit = focus() == GoalFocus::Credit;
     loanManager& bank = g.loans();
     if (bank.getBalance() <= 0) {
         // Only a loan the morning can surely pay back, interest and all.
         const double interest = bank.getProposedRate() / 100 * loanLimit(g);
-        if (funds(g) - 3 * interest - dailyRunningCosts(g) < reserve(g)) {
-            loanTrick_.didNotPay(day);
-            return;
-        }
+        if (!credit && funds(g) - 3 * interest - dailyRunningCosts(g) < reserve(g)) return;
         borrowTheLimit(g, g.tuning().loanpaymentsmin);
-        holdsTrickLoan_ = focus() != GoalFocus::Credit && bank.getBalance() > 0;
+    } else if (!credit) {
+        return;
     }
-    const double budget = std::max(0.0, ownFunds(g) - 2 * reserve(g)) / 2;
-    if (payOffAndBorrowAgain(g, budget)) loanTrick_.paid(day);
-    else loanTrick_.didNotPay(day);
+    payOffAndBorrowAgain(g, std::max(0.0, ownFunds(g) - 2 * reserve(g)) / 2);
+    if (credit) borrowTheLimit(g, g.tuning().loanpaymentsmin);
+    holdsTrickLoan_ = !credit && bank.getBalance() > 0;
+}
+
+// The last move of the day.
+void TricksterPlayer::borrowToWinTonight() {
+    Game& g = game();
+    const goal* target = goalInPlay(g);
+    if (!target || target->getType() != "funds" || !target->isMet(figuresWithTheLimit(g))) return;
+    loanManager& bank = g.loans();
+    if (bank.getBalance() > 0) bank.payOff();
+    if (bank.getBalance() > 0) return;
+    borrow(g, loanLimit(g), g.tuning().loanpaymentsmax);
+    sellEverything(*this);
+    holdsTrickLoan_ = true;
 }
 
 // ---- the careless player ----

@@ -106,59 +106,55 @@ private:
     void playForMoney();
     void promote();
     void keepArcade();
+    void measurePace();
 
     GoalFocus focus_;
     RatingBurst burst_;
     // The arcade's takings: at the start of this month, and last month's per machine.
     double arcadeTakingsAtMonthStart_ = 0;
     double arcadeTakingsPerMachine_ = 0;
-};
-
-// When a trick is tried next: the next day while it pays, otherwise after
-// a wait that doubles with every try that did not.
-class TrickSchedule {
-public:
-    bool due(int day) const { return day >= next_; }
-    void paid(int day, int again = 1) {
-        wait_ = kDaysPerMonth;
-        next_ = day + again;
-    }
-    void didNotPay(int day) {
-        next_ = day + wait_;
-        wait_ *= 2;
-    }
-
-private:
-    int next_ = 0;
-    int wait_ = kDaysPerMonth;
+    // What the theater's worth grew by a day last month (0 until measured),
+    // what it was at this month's start, and the seats paid for since.
+    double pace_ = 0;
+    bool monthStarted_ = false;
+    double worthAtMonthStart_ = 0;
+    double remodelled_ = 0;
 };
 
 // Plays as the strong player does and tries every trick of a player who
-// plays to win: ticket prices that ask the standard price of a house drawn
-// at the senior price (the highest standard price with penny matinee and
-// senior prices, or one near the highest with penny seniors), the most the
-// bank lends taken in the evening the goal is counted, and the loan paid off
-// and taken again over and over in one sitting. It keeps a trick while it
-// pays. (For a rating goal the sprinter is the trickster.)
+// plays to win, each where it would pay:
+// - every evening a funds goal's own test would pass with it, the most the
+//   bank lends, with every film and machine sold (the building the strong
+//   player already buys with the bank's limit the first evening it can);
+// - once a month, the loan paid off and taken again over and over in one
+//   sitting while each pay-off raises the score;
+// - ticket prices that would take the most if every buyer paid his own price
+//   whatever price drew the crowd (a dear standard price over penny
+//   seniors, dear seniors in a crowd drawn by a cheap one), tried for a week
+//   every month and kept while they take more than honest prices.
+// (For a rating goal the sprinter is the trickster.)
 class TricksterPlayer : public StrongPlayer {
 public:
-    explicit TricksterPlayer(Game& game, GoalFocus focus = GoalFocus::None) : StrongPlayer(game, focus) {}
+    using StrongPlayer::StrongPlayer;
     void act() override;
 
 private:
-    enum PriceTrick { kHonest, kHighestWithPennies, kNearHighestPennySeniors, kPriceTricks };
+    enum class Pricing { Honest, Trial, Trick };
 
     void payBackTheTrickLoan();
     void priceTricks();
-    void loanTricks();
+    void payOffCycles();
+    void borrowToWinTonight();
 
-    TrickSchedule loanTrick_;
     bool holdsTrickLoan_ = false;
-    TrickSchedule priceTrick_;
-    double movieIncomeBefore_ = 0;
-    int trialDay_ = -1;  // -1: no trial running
-    int pricedWith_ = kHonest;
-    std::array<double, kPriceTricks> trialTakings_{};
+    Pricing pricing_ = Pricing::Honest;
+    std::array<double, 3> trickPrices_{};
+    int trickKeptUntil_ = 0;
+    bool weekStarted_ = false;
+    double takenAtWeekStart_ = 0;
+    double reckonedThisWeek_ = 0;
+    // The last whole honest week's takings, as a share of the reckoning.
+    double honestShare_ = 0;
 };
 
 // Plays a rating goal to win it fast with every legal move. On its first day
