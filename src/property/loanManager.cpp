@@ -44,19 +44,35 @@ double loanManager::rateAt(double score) const { return round2((100 - score) * g
 
 void loanManager::setProposal(double amount, double score, int16_t plan) {
     LoansView& view = *game_.loansView;
-    if (amount > 0) {
-        const std::string text = formatMoney(amount);
-        if (text != view.proposedAmountText()) {
-            view.setProposedAmountText(text);
-            calcProposal();  // the amount box's change event
+    ProposalBoxes boxes{view.proposedAmountText(), view.proposedPayPlanText()};
+    double newScore = creditScore;
+    propose(boxes, newScore, {amount, score, plan});
+    if (boxes.amount != view.proposedAmountText()) view.setProposedAmountText(boxes.amount);
+    if (boxes.payPlan != view.proposedPayPlanText()) view.setProposedPayPlanText(boxes.payPlan);
+    if (score > 0) {
+        creditScore = newScore;
+        showCreditScore();
+        refreshCurrent();
+    }
+    calcProposal();
+}
+
+// One proposal laid on the boxes and the score as the loans window takes it:
+// a new amount, and a new score, are worked out at once, so the score's
+// limit may rewrite the amount before the next value comes.
+void loanManager::propose(ProposalBoxes& boxes, double& score, const LoanProposal& proposal) const {
+    if (proposal.amount > 0) {
+        const std::string text = formatMoney(proposal.amount);
+        if (text != boxes.amount) {
+            boxes.amount = text;
+            offerFrom(boxes, score);
         }
     }
-    if (score > 0) {
-        creditScore = score;
-        refreshAll();
+    if (proposal.creditScore > 0) {
+        score = proposal.creditScore;
+        offerFrom(boxes, score);
     }
-    if (plan > 0) view.setProposedPayPlanText(numbers::digitsOf(plan));
-    calcProposal();
+    if (proposal.payPlan > 0) boxes.payPlan = numbers::digitsOf(proposal.payPlan);
 }
 
 LoanTerms loanManager::loanAfter(const std::vector<LoanProposal>& proposals) const {
@@ -66,18 +82,7 @@ LoanTerms loanManager::loanAfter(const std::vector<LoanProposal>& proposals) con
     // With no proposal the loan is the offer as last computed.
     Offer offer{proposedRate, proposedAmount, proposedPayPlan, proposedTotal, proposedMonthly};
     for (const LoanProposal& proposal : proposals) {
-        if (proposal.amount > 0) {
-            const std::string text = formatMoney(proposal.amount);
-            if (text != boxes.amount) {
-                boxes.amount = text;
-                offer = offerFrom(boxes, score);
-            }
-        }
-        if (proposal.creditScore > 0) {
-            score = proposal.creditScore;
-            offer = offerFrom(boxes, score);
-        }
-        if (proposal.payPlan > 0) boxes.payPlan = numbers::digitsOf(proposal.payPlan);
+        propose(boxes, score, proposal);
         offer = offerFrom(boxes, score);
     }
     return {offer.amount, offer.payPlan};

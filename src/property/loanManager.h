@@ -90,6 +90,7 @@ private:
     // bank rewrites the window's: payments brought within their bounds, an
     // amount above the score's limit brought down to it.
     Offer offerFrom(ProposalBoxes& boxes, double score, bool amountRewritten = false) const;
+    void propose(ProposalBoxes& boxes, double& score, const LoanProposal& proposal) const;
     // The interest of a new loan at this score, percent per payment.
     double rateAt(double score) const;
 
