@@ -164,52 +164,46 @@ bool holds(const List& list, const Record* record) {
 
 // For each entry of a catalogue or the pool: held by the lists a file saves
 // in the one game exactly when in the other, and when not, carried over.
-template <class Entries, class Held, class Copy>
-void carryOver(const char* what, const Entries& from, const Entries& to, Held heldFrom, Held heldTo, Copy copy) {
-    ASSERT_EQ(from.size(), to.size()) << what;
-    for (std::size_t k = 0; k < from.size(); ++k) {
-        if (!from[k]) continue;
-        const bool saved = heldFrom(from[k].get());
-        ASSERT_EQ(heldTo(to[k].get()), saved) << what << " " << k << ": one record in the lists and the catalogue";
-        if (!saved) copy(*from[k], *to[k]);
+template <class EntriesOf, class HeldBy, class Copy>
+void carryOver(const char* what, Game& from, Game& to, EntriesOf entriesOf, HeldBy heldBy, Copy copy) {
+    const auto& source = entriesOf(from);
+    const auto& target = entriesOf(to);
+    ASSERT_EQ(source.size(), target.size()) << what;
+    for (std::size_t k = 0; k < source.size(); ++k) {
+        if (!source[k]) continue;
+        const bool saved = heldBy(from, source[k].get());
+        ASSERT_EQ(heldBy(to, target[k].get()), saved) << what << " " << k << ": one record in the lists and the catalogue";
+        if (!saved) copy(*source[k], *target[k]);
     }
 }
 
 void carryOverWhatNoFileHolds(Game& from, Game& to) {
-    using MovieHeld = std::function<bool(const Movie*)>;
-    auto filmsOf = [](Game& g) -> MovieHeld {
-        return [&g](const Movie* film) {
-            return holds(g.movies().buyMovies, film) || holds(g.movies().myMovies, film);
-        };
-    };
-    carryOver("film", from.movies().movieDatabase, to.movies().movieDatabase, filmsOf(from), filmsOf(to),
-              [](const Movie& a, Movie& b) {
-                  copyThroughText(a, b, [](const Movie& m, LineWriter& out) { m.saveSelf(out, "buy"); },
-                                  [](Movie& m, LineReader& in) { m.loadSelf(in); });
-                  b.sold = a.sold;
-              });
-    using MachineHeld = std::function<bool(const arcade*)>;
-    auto machinesOf = [](Game& g) -> MachineHeld {
-        return [&g](const arcade* machine) {
+    carryOver(
+        "film", from, to, [](Game& g) -> const auto& { return g.movies().movieDatabase; },
+        [](Game& g, const Movie* film) { return holds(g.movies().buyMovies, film) || holds(g.movies().myMovies, film); },
+        [](const Movie& a, Movie& b) {
+            copyThroughText(a, b, [](const Movie& m, LineWriter& out) { m.saveSelf(out, "buy"); },
+                            [](Movie& m, LineReader& in) { m.loadSelf(in); });
+            b.sold = a.sold;
+        });
+    carryOver(
+        "machine", from, to, [](Game& g) -> const auto& { return g.arcades().gameDatabase(); },
+        [](Game& g, const arcade* machine) {
             return holds(g.arcades().buyGames(), machine) || holds(g.arcades().myGames(), machine);
-        };
-    };
-    carryOver("machine", from.arcades().gameDatabase(), to.arcades().gameDatabase(), machinesOf(from),
-              machinesOf(to), [](const arcade& a, arcade& b) {
-                  copyThroughText(a, b, [](const arcade& m, LineWriter& out) { m.saveSelf(out, "buy"); },
-                                  [](arcade& m, LineReader& in) { m.loadSelf(in); });
-              });
-    using PersonHeld = std::function<bool(const employee*)>;
-    auto peopleOf = [](Game& g) -> PersonHeld {
-        return [&g](const employee* person) {
+        },
+        [](const arcade& a, arcade& b) {
+            copyThroughText(a, b, [](const arcade& m, LineWriter& out) { m.saveSelf(out, "buy"); },
+                            [](arcade& m, LineReader& in) { m.loadSelf(in); });
+        });
+    carryOver(
+        "person", from, to, [](Game& g) -> const auto& { return g.staff().applicantPool; },
+        [](Game& g, const employee* person) {
             return holds(g.staff().employees, person) || holds(g.staff().candidates, person);
-        };
-    };
-    carryOver("person", from.staff().applicantPool, to.staff().applicantPool, peopleOf(from), peopleOf(to),
-              [](const employee& a, employee& b) {
-                  copyThroughText(a, b, [](const employee& p, LineWriter& out) { p.saveSelf(out, "applicant"); },
-                                  [](employee& p, LineReader& in) { p.loadApplicantSelf(in); });
-              });
+        },
+        [](const employee& a, employee& b) {
+            copyThroughText(a, b, [](const employee& p, LineWriter& out) { p.saveSelf(out, "applicant"); },
+                            [](employee& p, LineReader& in) { p.loadApplicantSelf(in); });
+        });
 }
 
 // A bank that never lent has no payments left to write; read back, that is
