@@ -144,6 +144,7 @@ void Game::drawContentAfresh() {
 void Game::finishLoad() {
     movies_->emptySlotsOfLostFilms();
     movies_->rejoinCatalogue();
+    movies_->priceFreshCatalogueForTheYear();
     arcades_->rejoinCatalogue();
     staff_->rejoinPool();
     redraw();

@@ -564,12 +564,17 @@ void MovieManager::emptySlotsOfLostFilms() {
 void MovieManager::rejoinCatalogue() {
     MovieList read(buyMovies.begin() + 1, buyMovies.end());
     read.insert(read.end(), myMovies.begin() + 1, myMovies.end());
-    if (!read.empty()) rejoinList(movieDatabase, read, [](const Movie& film) { return film.getMyTitle(); });
-    // A catalogue drawn afresh for the file costs what a catalogue of the
-    // saved game's year costs: every year's price rise has reached it.
+    rejoinList(movieDatabase, read, [](const Movie& film) { return film.getMyTitle(); });
+}
+
+// A catalogue drawn afresh for a file costs what a catalogue of the saved
+// game's year costs: every year's price rise has reached it. The films the
+// file holds came with their own prices.
+void MovieManager::priceFreshCatalogueForTheYear() {
     if (!std::exchange(catalogueDrawnAfresh_, false)) return;
     std::unordered_set<const Movie*> listed;
-    for (const auto& film : read) listed.insert(film.get());
+    for (int i = 1; i <= buyCount; ++i) listed.insert(buyMovies[i].get());
+    for (int i = 1; i <= myCount; ++i) listed.insert(myMovies[i].get());
     const int16_t years = game_.calendar().getCurrentYear();
     for (int k = 1; k <= databaseCount; ++k)
         if (!listed.count(movieDatabase[k].get()))

@@ -106,6 +106,7 @@ public:
     void emptySlotsOfLostFilms();
     // After a load: every film read is again the catalogue's record of it.
     void rejoinCatalogue();
+    void priceFreshCatalogueForTheYear();
 
     MovieList movieDatabase;
     ListCount<MovieList> databaseCount{movieDatabase};

@@ -686,7 +686,6 @@ void employeeManager::loadStaffApplicant(LineReader& in, const std::string& rest
 void employeeManager::rejoinPool() {
     std::vector<Person> people(employees.begin() + 1, employees.end());
     people.insert(people.end(), candidates.begin() + 1, candidates.end());
-    if (people.empty()) return;
     rejoinList(applicantPool, people, [](const employee& person) { return person.getMyName(); });
 }
 
