@@ -141,6 +141,26 @@ void Game::drawContentAfresh() {
     arcades_->drawCatalogueAfresh();
 }
 
+std::optional<std::string> Game::refusalOf(const std::string& text) {
+    ClockRandom random;  // the scratch game's own numbers
+    NullDialogs dialogs;
+    NullProgram program(ports_.program.folder());
+    NullSettingsStore settings;
+    NullSound sound;
+    Game scratch({random, dialogs, program, settings, sound});
+    scratch.startAsScratchOf(*this, !savedGame_->opensEverySectionInOrder(text));
+    return scratch.savedGame().readText(text).refusal;
+}
+
+// The scratch game reads on this game's tuning. A section of a file may look
+// at another that the file does not hold, or holds only later (a showtime at
+// the owned films): then the scratch game starts as this game's saved game
+// holds it.
+void Game::startAsScratchOf(Game& original, bool asOriginal) {
+    static_cast<TuningValues&>(*math_) = original.tuning();
+    if (asOriginal) savedGame_->readText(original.savedGame().text());
+}
+
 void Game::finishLoad() {
     movies_->emptySlotsOfLostFilms();
     movies_->rejoinCatalogue();

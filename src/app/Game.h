@@ -6,6 +6,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace kestrava {
 
@@ -119,8 +121,12 @@ public:
     // the applicant pool as a program start draws them, so that nothing of
     // the game played before stays.
     void drawContentAfresh();
-    // After a load, complete or stopped: what the sections read cannot settle
-    // on their own, then every view redrawn from the game's state, once.
+    // Why a saved game's text cannot be opened into this game, in plain
+    // words, or nothing when it reads whole. It is read through on a scratch
+    // game, so nothing of this one changes, its run of random numbers included.
+    std::optional<std::string> refusalOf(const std::string& text);
+    // After a load: what the sections read cannot settle on their own, then
+    // every view redrawn from the game's state, once.
     void finishLoad();
     // After the tuning file is read again: the figures that come straight
     // from tuning values.
@@ -147,6 +153,7 @@ private:
     class Clients;
 
     void registerSections();
+    void startAsScratchOf(Game& original, bool asOriginal);
     void redraw();
 
     Ports ports_;

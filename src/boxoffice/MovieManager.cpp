@@ -506,10 +506,9 @@ void MovieManager::saveSelf(LineWriter& out) {
 
 namespace {
 
-// Appends a new film to a list and reads its block into it: a block that
-// fails half-way leaves the film with what was read.
+// Appends a new film to a list and reads its block into it.
 void readMovieInto(Game& game, LineReader& in, MovieManager::MovieList& list) {
-    if (numberedCount(list) == INT16_MAX) throw LoadError("too many films");
+    if (numberedCount(list) == INT16_MAX) throw LoadError("opens one film more than a list can number");
     auto film = std::make_shared<Movie>(game);
     list.push_back(film);
     film->loadSelf(in);
@@ -522,7 +521,7 @@ void MovieManager::loadSelf(LineReader& in) {
     startPricesAsNew();
     buyMovies.resize(1);
     myMovies.resize(1);
-    while (!in.atEnd()) {
+    for (;;) {
         const std::string line = in.readLine();
         const std::string lower = numbers::toLower(line);
         if (lower == "</movies>") break;
@@ -593,12 +592,12 @@ void MovieManager::loadShowtimes(LineReader& in) {
     // left from the game before the load would name another film.
     startShowtimesAsNew();
     int16_t previous = 0;  // the table slot of the block before
-    while (!in.atEnd()) {
+    for (;;) {
         const std::string line = numbers::toLower(in.readLine());
         if (line == "</showtimes>") break;
         if (line.compare(0, kOpening.size(), kOpening) != 0) continue;
         const int16_t n = int16Field(std::string_view(line).substr(kOpening.size()));
-        if (n < 0 || n > kShowtimeSlots) throw LoadError("showtime number outside the table");
+        if (n < 0 || n > kShowtimeSlots) throw LoadError("names a showtime outside the table");
         // A slot that was never set up writes 0 as its number; its block
         // belongs to the slot after the one before, when that slot is not set
         // up either, so a film scheduled into it survives the round trip.

@@ -102,7 +102,7 @@ public:
     void updateAdsGrid();
     // Everything the window shows, from the films and slots as they are.
     void redraw();
-    // After a load, complete or stopped.
+    // After a load.
     void emptySlotsOfLostFilms();
     // After a load: every film read is again the catalogue's record of it.
     void rejoinCatalogue();

@@ -207,7 +207,7 @@ void ratingManager::loadSelf(LineReader& in) {
         if (key.compare(0, 7, "history") == 0) {
             const int16_t rating = int16Field(value);
             // A bar outside 0..100 would stick out of its column.
-            if (rating < 0 || rating > 100) throw LoadError("rating history value outside 0..100");
+            if (rating < 0 || rating > 100) throw LoadError("holds a rating outside 0 to 100");
             history[bracketIndex(key, 0, kMonthsPerYear - 1)] = rating;
         }
     });

@@ -126,12 +126,11 @@ void showtime::saveSelf(LineWriter& out) const {
     out.line("</showtime>");
 }
 
-// A film number is refused before it is stored: a read that stops later in
-// the block must not leave the slot naming a film that is not owned, or every
-// later save of the game would stop reading at this section.
+// A slot names a film by its place in the owned list as it stands when the
+// slot is read; a place past its end is a read error.
 int16_t showtime::ownedFilmField(const std::string& value) const {
     const int16_t film = int16Field(value);
-    if (film < 0 || film > game_.movies().myCount) throw LoadError("showtime film outside the owned list");
+    if (film < 0 || film > game_.movies().myCount) throw LoadError("names a film the theater does not own");
     return film;
 }
 

@@ -19,8 +19,8 @@ using numbers::formatMoneyK;
 namespace {
 
 void skipBlock(LineReader& in) {
-    while (!in.atEnd())
-        if (isClosingLine(in.readLine())) return;
+    while (!isClosingLine(in.readLine())) {
+    }
 }
 
 }  // namespace
@@ -162,7 +162,7 @@ void ConcessionManager::loadSelf(LineReader& in) {
     // An item or a figure the file lacks is as a new game has it (before its
     // first month's stock), never as the game before the load had it.
     startItemsAsNew();
-    while (!in.atEnd()) {
+    for (;;) {
         const std::string line = numbers::toLower(in.readLine());
         if (line == "</concessions>") return;
         if (line.compare(0, opening.size(), opening) != 0) continue;

@@ -40,7 +40,7 @@ double drawn(Game& game, double n, double m) { return std::floor(game.random().n
 
 float toSingle(double value) {
     if (!(std::fabs(value) <= std::numeric_limits<float>::max()))
-        throw LoadError("cabinet position out of range");
+        throw LoadError("holds a cabinet position out of range");
     return static_cast<float>(value);
 }
 

@@ -296,14 +296,14 @@ void arcadeManager::saveSelf(LineWriter& out) {
 }
 
 void arcadeManager::checkRoomFor(const GameList& list) {
-    if (list.size() >= kMaxCount) throw LoadError("more arcade games than a 16-bit count holds");
+    if (list.size() >= kMaxCount) throw LoadError("opens one arcade game more than a list can number");
 }
 
 void arcadeManager::loadSelf(LineReader& in) {
     buyGames_.clear();
     for (const auto& machine : myGames_) machine->unloadSelf();
     myGames_.clear();
-    while (!in.atEnd()) {
+    for (;;) {
         const std::string line = numbers::toLower(in.readLine());
         if (line == "</arcades>") break;
         if (line == "<arcade_buy>") {
@@ -312,8 +312,6 @@ void arcadeManager::loadSelf(LineReader& in) {
             buyGames_.push_back(game);
             game->loadSelf(in);
         } else if (line == "<arcade_my>") {
-            // Taken into the room only once its record has been read, so that
-            // a broken file never leaves a machine without its cabinet.
             checkRoomFor(myGames_);
             auto machine = std::make_shared<arcade>(game_);
             machine->loadSelf(in);

@@ -93,7 +93,7 @@ private:
     // One draw from the catalogue; `taken` gains the game it adds.
     bool releaseGame(std::unordered_set<int16_t>& taken);
     void renumberBuyList();
-    // A saved game whose list is already full ends the load.
+    // A saved game that adds to a list already full is a read error.
     static void checkRoomFor(const GameList& list);
 
     Game& game_;

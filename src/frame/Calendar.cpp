@@ -139,10 +139,10 @@ void Calendar::saveSelf(LineWriter& out) const {
 namespace {
 
 // A hand-edited date outside its range would index past the day strip and the
-// month cells, so it ends the load like any other unreadable number.
+// month cells, so it is a read error like any other unreadable number.
 int16_t dateField(const std::string& value, int16_t highest) {
     const int16_t field = int16Field(value);
-    if (field < 0 || field > highest) throw LoadError("calendar value out of range");
+    if (field < 0 || field > highest) throw LoadError("holds a date outside its range");
     return field;
 }
 

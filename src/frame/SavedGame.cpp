@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <ostream>
+#include <sstream>
 #include <stdexcept>
 #include <system_error>
 
@@ -113,63 +114,146 @@ void SavedGame::writeSections(std::ostream& file) {
     for (const auto& section : sections_) section.writer(out);
 }
 
-void SavedGame::loadGame(const std::string& path) {
-    if (path.empty()) {
-        const auto chosen = game_.dialogs().openFile(dialogFolder());
-        if (!chosen) return;
-        rememberFolder(*chosen);
-        currentFile = *chosen;
-    } else {
-        currentFile = path;
+std::optional<std::string> SavedGame::chooseFileToOpen() {
+    const auto chosen = game_.dialogs().openFile(dialogFolder());
+    if (chosen) rememberFolder(*chosen);
+    return chosen;
+}
+
+namespace {
+
+// Reads the whole file; gives why it cannot be read, in plain words, or
+// nothing when its text was read.
+std::optional<std::string> readWholeFile(const std::string& path, std::string& text) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::file_status status = fs::status(fs::path(path), error);
+    if (!fs::exists(status)) return "there is no such file";
+    if (fs::is_directory(status)) return "it is a folder, not a saved game";
+    std::ifstream file(fs::path(path), std::ios::binary);
+    std::ostringstream bytes;
+    if (file && file.peek() != std::char_traits<char>::eof()) bytes << file.rdbuf();
+    if (!file || file.bad()) return "it cannot be read";
+    text = std::move(bytes).str();
+    return std::nullopt;
+}
+
+}  // namespace
+
+// Opening is all or nothing: the file is read whole, then read through on a
+// scratch game, before the game in play takes anything from it. The read that
+// follows on the game in play is then the same read on the same text, and
+// cannot stop half-way.
+bool SavedGame::loadGame(const std::string& path) {
+    const std::optional<std::string> file = path.empty() ? chooseFileToOpen() : path;
+    if (!file) return false;
+    std::string text;
+    std::optional<std::string> refusal = readWholeFile(*file, text);
+    if (!refusal) refusal = game_.refusalOf(text);
+    if (refusal) {
+        refuse(*file, *refusal);
+        return false;
     }
+    currentFile = *file;
     game_.log().clearLog();
     game_.log().logMessage("Loading " + currentFile, 0);
-
-    bool versionMatches = false;
-    const bool complete = readFile(currentFile, versionMatches);
-    // Whatever was read, also up to a bad line, the whole game shows it.
+    game_.drawContentAfresh();
+    const Reading reading = readText(text);
     game_.finishLoad();
-    if (complete && !versionMatches)
+    if (!reading.versionMatches)
         game_.dialogs().tell(
             "This saved game is from a different program version.  There may be unexpected results.");
+    return true;
 }
 
-// False when the load ended early: the file cannot be opened or read, or a
-// section's reader met a line it cannot take. The load then ends quietly,
-// keeping the sections read so far.
-bool SavedGame::readFile(const std::string& path, bool& versionMatches) {
-    std::ifstream file(std::filesystem::path(path), std::ios::binary);
-    if (!file) return false;
-    game_.drawContentAfresh();
+void SavedGame::refuse(const std::string& path, const std::string& why) {
+    game_.dialogs().tell("\"" + path + "\" could not be opened: " + why + ". Your game goes on as it was.");
+}
+
+const SavedGame::Section* SavedGame::sectionOpenedBy(const std::string& line) const {
+    for (const auto& section : sections_)
+        if (section.tag == line) return &section;
+    return nullptr;
+}
+
+namespace {
+
+// A section's name as the player reads it: its tag without the brackets.
+std::string sectionName(const std::string& tag) { return tag.substr(1, tag.size() - 2); }
+
+// The line as a message quotes it: a long line by its beginning.
+std::string quoted(const std::string& line) {
+    constexpr std::size_t kLongest = 40;
+    if (line.size() <= kLongest) return "\"" + line + "\"";
+    return "\"" + line.substr(0, kLongest - 3) + "...\"";
+}
+
+std::string lineRefused(const LineReader& in, const std::string& tag, const std::string& what) {
+    return "line " + std::to_string(in.lineNumber()) + " of its " + sectionName(tag) + " section, " +
+           quoted(in.lastLine()) + ", " + what;
+}
+
+}  // namespace
+
+// A line that opens no section is passed over, content lines of an unknown
+// section too. Sections may stand in any order and repeat.
+SavedGame::Reading SavedGame::readText(const std::string& text) {
+    std::istringstream file(text);
     LineReader in(file);
+    Reading reading;
+    std::string tag;  // of the section being read
+    bool anySection = false;
     try {
-        readSections(in, versionMatches);
-    } catch (const LoadError&) {
-        return false;
+        while (!in.atEnd()) {
+            const std::string line = numbers::toLower(in.readLine());
+            if (line == "<version>") {
+                tag = line;
+                reading.versionMatches = loadVersion(in);
+                continue;
+            }
+            const Section* section = sectionOpenedBy(line);
+            if (!section) continue;
+            tag = section->tag;
+            section->reader(in);
+            anySection = true;
+        }
+    } catch (const CutOffError&) {
+        reading.refusal = "it ends inside its " + sectionName(tag) + " section (the file is cut off)";
+        return reading;
+    } catch (const LoadError& error) {
+        reading.refusal = lineRefused(in, tag, error.what());
+        return reading;
     } catch (const RangeError&) {
-        return false;
+        reading.refusal = lineRefused(in, tag, "holds a number that does not fit its field");
+        return reading;
     }
-    // A read error looks like the end of the file to the line reader (a
-    // folder named like a saved game, a bad disk).
-    return !file.bad();
+    if (!anySection) reading.refusal = "it is not a saved game: it holds none of a game's sections";
+    return reading;
 }
 
-// A line that is no registered tag is passed over, content lines of an
-// unknown section too.
-void SavedGame::readSections(LineReader& in, bool& versionMatches) {
-    while (!in.atEnd()) {
-        const std::string line = numbers::toLower(in.readLine());
-        if (line == "<version>") {
-            versionMatches = loadVersion(in);
-            continue;
-        }
-        for (const auto& section : sections_) {
-            if (section.tag == line) {
-                section.reader(in);
-                break;
-            }
-        }
+bool SavedGame::opensEverySectionInOrder(const std::string& text) const {
+    std::size_t next = 0;  // the section to be opened next
+    std::size_t begin = 0;
+    while (begin < text.size() && next < sections_.size()) {
+        std::size_t end = text.find('\n', begin);
+        if (end == std::string::npos) end = text.size();
+        std::string_view line(text.data() + begin, end - begin);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        begin = end + 1;
+        if (line.size() < 3 || line.front() != '<' || line.back() != '>') continue;
+        const Section* opened = sectionOpenedBy(numbers::toLower(line));
+        if (!opened) continue;
+        const auto written = static_cast<std::size_t>(opened - sections_.data());  // its place in the file
+        if (written == next) ++next;
+        else if (written > next) return false;  // a section written ahead of it is still to come
     }
+    return next == sections_.size();
+}
+
+std::string SavedGame::text() {
+    std::ostringstream out;
+    writeSections(out);
+    return std::move(out).str();
 }
 
 bool SavedGame::loadVersion(LineReader& in) {

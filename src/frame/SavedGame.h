@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,9 +35,28 @@ public:
     std::vector<std::string> tags() const;
 
     bool saveGame();
-    void loadGame(const std::string& path);
+    // Opens a saved game, from the open dialog when the path is empty. A file
+    // is read whole before anything of the game changes: one that cannot be
+    // read whole is refused with a message, and the game in play goes on
+    // untouched. True when the file was opened.
+    bool loadGame(const std::string& path);
     bool loadVersion(LineReader& in);
     void clearSaved() { gameSaved = false; }
+
+    // What reading a saved game's text section by section came to.
+    struct Reading {
+        bool versionMatches = false;
+        // Why the text cannot be opened, in plain words; none when it reads whole.
+        std::optional<std::string> refusal;
+    };
+    // Reads the text into this game, every section it holds in turn; the
+    // reading stops at the first line a section cannot take.
+    Reading readText(const std::string& text);
+    // The game as its saved game holds it.
+    std::string text();
+    // True when the text opens every section, each the first time in the order
+    // they are written: then no section is read before one written ahead of it.
+    bool opensEverySectionInOrder(const std::string& text) const;
 
     std::string currentFile;
     bool gameSaved = false;
@@ -52,10 +72,12 @@ private:
     // folder of the file the player chose in one.
     std::string dialogFolder();
     void rememberFolder(const std::string& chosen);
+    std::optional<std::string> chooseFileToOpen();
+    void refuse(const std::string& path, const std::string& why);
     bool writeFile(const std::string& path);
     void writeSections(std::ostream& file);
-    bool readFile(const std::string& path, bool& versionMatches);
-    void readSections(LineReader& in, bool& versionMatches);
+    // The section a line opens; "<version>" and any line that opens none give null.
+    const Section* sectionOpenedBy(const std::string& line) const;
 
     Game& game_;
     std::vector<Section> sections_;

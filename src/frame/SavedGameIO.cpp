@@ -10,8 +10,10 @@ bool LineReader::atEnd() {
 
 std::string LineReader::readLine() {
     std::string line;
-    if (!std::getline(in_, line)) throw LoadError("read past the end of the saved game");
+    if (!std::getline(in_, line)) throw CutOffError();
     if (!line.empty() && line.back() == '\r') line.pop_back();
+    ++lineNumber_;
+    lastLine_ = line;
     return line;
 }
 
@@ -45,9 +47,9 @@ int bracketIndex(const std::string& key, int lowest, int highest) {
     const auto open = key.find('(');
     const auto close = key.find(')');
     if (open == std::string::npos || close == std::string::npos || close < open)
-        throw LoadError("key without its index in brackets: " + key);
+        throw LoadError("has no place in brackets after its key");
     const int16_t index = int16Field(std::string_view(key).substr(open + 1, close - open - 1));
-    if (index < lowest || index > highest) throw LoadError("index out of range: " + key);
+    if (index < lowest || index > highest) throw LoadError("names a place outside its table");
     return index;
 }
 
@@ -63,6 +65,16 @@ void readKeyValues(LineReader& reader,
 
 void readLowerCaseKeyValues(LineReader& reader,
                             const std::function<void(const std::string&, const std::string&)>& onPair) {
+    for (;;) {
+        const std::string line = reader.readLine();
+        if (isClosingLine(line)) return;
+        std::string key, value;
+        if (splitKeyValue(line, key, value)) onPair(numbers::toLower(key), value);
+    }
+}
+
+void readLowerCaseKeyValuesToCloseOrEnd(
+    LineReader& reader, const std::function<void(const std::string&, const std::string&)>& onPair) {
     while (!reader.atEnd()) {
         const std::string line = reader.readLine();
         if (isClosingLine(line)) return;

@@ -11,22 +11,35 @@
 
 namespace kestrava {
 
-// Any failure while reading a saved game. The container catches it and ends
-// the load quietly, keeping the sections read so far.
+// A line of a saved game that its section's reader cannot take. The text
+// says what is wrong with the line in plain words, as they follow the line
+// in the message the player reads: "holds a date outside its range". A file
+// with such a line is not opened.
 class LoadError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+// The file ends before the section or block being read has closed.
+class CutOffError : public LoadError {
+public:
+    CutOffError() : LoadError("ends before its section closes") {}
 };
 
 class LineReader {
 public:
     explicit LineReader(std::istream& in) : in_(in) {}
     bool atEnd();
-    // The next line without its CR/LF; throws LoadError past the end.
+    // The next line without its CR/LF; throws CutOffError past the end.
     std::string readLine();
+    // The line last read and its number, counted from 1; 0 before the first.
+    int lineNumber() const { return lineNumber_; }
+    const std::string& lastLine() const { return lastLine_; }
 
 private:
     std::istream& in_;
+    int lineNumber_ = 0;
+    std::string lastLine_;
 };
 
 // Writes lines ended by CR LF, as every saved game is.
@@ -65,9 +78,13 @@ void readKeyValues(LineReader& reader,
                    const std::function<void(const std::string& key, const std::string& value)>& onPair);
 
 // The same for sections and blocks that compare keys without regard to
-// letter case and may also end at the end of the file: keys are handed over
-// in lower case.
+// letter case: keys are handed over in lower case.
 void readLowerCaseKeyValues(LineReader& reader,
                             const std::function<void(const std::string& key, const std::string& value)>& onPair);
+
+// The same for the blocks of a content file, whose last block may also end
+// at the end of the file.
+void readLowerCaseKeyValuesToCloseOrEnd(
+    LineReader& reader, const std::function<void(const std::string& key, const std::string& value)>& onPair);
 
 }  // namespace kestrava

@@ -81,8 +81,9 @@ void Startup::Main(const std::string& commandLine) {
     status("starting sound board");
     game_.soundBoard().init();
 
-    autoload();
-    if (game_.program().ended()) return;
+    // A saved game opens as it was saved: its day has been played already.
+    const bool opened = autoload();
+    if (game_.program().ended() || opened) return;
 
     status("invoking next day");
     game_.calendar().start();
@@ -106,10 +107,10 @@ void Startup::setUpModeWindows() {
         game_.mainView->setUpModeWindow(mode, modeColour(game_.tuning().formColor[modeIndex(mode)]));
 }
 
-void Startup::autoload() {
-    if (!commandLineEndsWith(".zvq")) return;
+bool Startup::autoload() {
+    if (!commandLineEndsWith(".zvq")) return false;
     status("Autoloading " + commandLine_);
-    game_.savedGame().loadGame(commandLine_);
+    return game_.savedGame().loadGame(commandLine_);
 }
 
 void Startup::quitGame() {

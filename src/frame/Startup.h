@@ -39,7 +39,8 @@ public:
 
     // The start-up procedure; commandLine is the whole command line as one path.
     void Main(const std::string& commandLine);
-    void autoload();
+    // True when the command line's saved game was opened.
+    bool autoload();
     void quitGame();
     void newGame();
     void showLose();

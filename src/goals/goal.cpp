@@ -33,7 +33,8 @@ void goal::init(const std::string& goalName, const std::string& goalType, double
 }
 
 void goal::loadSelf(LineReader& in) {
-    readLowerCaseKeyValues(in, [this](const std::string& key, const std::string& text) { readKey(key, text); });
+    readLowerCaseKeyValuesToCloseOrEnd(in,
+                                       [this](const std::string& key, const std::string& text) { readKey(key, text); });
     addToList();
 }
 

@@ -212,7 +212,7 @@ void employee::loadSelf(LineReader& in, int16_t newNum) {
 void employee::loadApplicantSelf(LineReader& in) { readBlock(in, true); }
 
 void employee::readBlock(LineReader& in, bool numWritten) {
-    while (!in.atEnd()) {
+    for (;;) {
         const std::string line = in.readLine();
         if (isClosingLine(line)) return;
         std::string rawKey, value;
@@ -234,7 +234,7 @@ void employee::readBlock(LineReader& in, bool numWritten) {
         else if (key == "anger") anger = int16Field(value);
         else if (key == "job") {
             const int16_t read = int16Field(value);
-            if (read > kPositions) throw LoadError("employee job above 7");
+            if (read > kPositions) throw LoadError("names a job above the seven positions");
             job = read;
         } else if (key == "seniority") seniority = int16Field(value);
         else if (key == "sickdays") sickdays = int16Field(value);

@@ -577,11 +577,11 @@ void employeeManager::loadPositions(LineReader& in) {
     const math& m = game_.tuning();
     for (int p = 1; p <= kPositions; ++p) positions[p].loadWage(std::max(m.empPosition[p], m.minwage));
     int16_t block = 0;
-    while (!in.atEnd()) {
+    for (;;) {
         const std::string line = in.readLine();
         if (isClosingLine(line)) return;
         if (numbers::toLower(line) != "<position>") continue;
-        if (++block > kPositions) throw LoadError("more than seven position blocks");
+        if (++block > kPositions) throw LoadError("opens an eighth position block, and there are seven positions");
         positions[block].loadSelf(in);
     }
 }
@@ -624,7 +624,7 @@ void employeeManager::loadEmployees(LineReader& in) {
     minWage = game_.tuning().minwage;
     // A file without the day's applicants has none until the next day's draw.
     candidates.assign(1, nullptr);
-    while (!in.atEnd()) {
+    for (;;) {
         const std::string line = in.readLine();
         const std::string lower = numbers::toLower(line);
         if (lower == "</emps>") break;
@@ -646,23 +646,17 @@ void employeeManager::loadEmployees(LineReader& in) {
 }
 
 void employeeManager::loadEmployee(LineReader& in) {
-    if (numEmps == INT16_MAX) throw LoadError("too many employees");
+    if (numEmps == INT16_MAX) throw LoadError("opens one employee more than a list can number");
     auto person = std::make_shared<employee>(game_);
     employees.push_back(person);
     // The holder is registered once the block is read, so that a one-day
-    // fill-in never takes the position from its holder; a block cut short
-    // still registers what it had.
-    try {
-        person->loadSelf(in, numEmps);
-    } catch (...) {
-        person->updateJob();
-        throw;
-    }
+    // fill-in never takes the position from its holder.
+    person->loadSelf(in, numEmps);
     person->updateJob();
 }
 
 void employeeManager::loadApplicant(LineReader& in) {
-    if (numCandidates == INT16_MAX) throw LoadError("too many applicants");
+    if (numCandidates == INT16_MAX) throw LoadError("opens one applicant more than a list can number");
     auto person = std::make_shared<employee>(game_);
     person->loadApplicantSelf(in);
     candidates.push_back(person);
@@ -671,10 +665,10 @@ void employeeManager::loadApplicant(LineReader& in) {
 // "<applicant staff=N>": the applicant is staff member N, read before him.
 void employeeManager::loadStaffApplicant(LineReader& in, const std::string& rest) {
     const int16_t place = int16Field(rest);
-    if (!present(place)) throw LoadError("an applicant on the staff names no staff member");
-    if (numCandidates == INT16_MAX) throw LoadError("too many applicants");
+    if (!present(place)) throw LoadError("names no one on the staff");
+    if (numCandidates == INT16_MAX) throw LoadError("opens one applicant more than a list can number");
     candidates.push_back(employees[place]);
-    while (!in.atEnd() && !isClosingLine(in.readLine())) {
+    while (!isClosingLine(in.readLine())) {
     }
 }
 

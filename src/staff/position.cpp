@@ -36,7 +36,7 @@ void position::saveSelf(LineWriter& out) const {
 }
 
 void position::loadSelf(LineReader& in) {
-    while (!in.atEnd()) {
+    for (;;) {
         const std::string line = in.readLine();
         if (isClosingLine(line)) return;
         std::string key, value;

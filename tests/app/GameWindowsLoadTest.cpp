@@ -1,5 +1,6 @@
-// A saved game that stops at a bad line keeps what was read; every window
-// must then show that game, as it would after reading the same game whole.
+// A saved game with a line its section cannot take is refused, however much
+// of it came before that line: every window must go on showing the game in
+// play as it was, and a message box says why.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,8 +59,8 @@ struct PlayedTheater {
 
 std::string leadingBlank(double value) { return numbers::leadingBlank(value); }
 
-// The section's opening line, then lines that change what the played
-// theater holds, then a line the reader refuses: the load stops there.
+// The section's opening line, then lines that would change what the played
+// theater holds, then a line the reader refuses.
 struct DamagedSection {
     std::string name;
     std::string tag;
@@ -107,7 +109,6 @@ const std::vector<DamagedSection>& damagedSections() {
              return std::string("<arcade_buy>\r\nName=Lone Cabinet\r\nPop= 50\r\ncost= 900\r\n</arcade_buy>\r\n"
                                 "<arcade_my>\r\nAge=40000\r\n");
          }},
-        // Three nickel ads run and are charged every day: the grid must show them.
         {"promotions", "<promotions>", [](Game&) { return std::string("running 0=3\r\nrunning 1=99999\r\n"); }},
         {"loans", "<loans>",
          [](Game& g) {
@@ -143,9 +144,9 @@ struct TheaterInWindows : WindowedGame {
         windows.refresh();
     }
 
-    // File, Open Theater, and the file chosen in the open dialog.
-    void open(const fs::path& file) {
-        dialogs.openPaths.push_back(file.string());
+    // File, Open Theater, and the file chosen in the open dialog (none: cancelled).
+    void open(const std::optional<fs::path>& file) {
+        dialogs.openPaths.push_back(file ? std::optional<std::string>(file->string()) : std::nullopt);
         QTimer::singleShot(0, [this] {
             auto* menu = qobject_cast<frmMenuFile*>(QApplication::activeModalWidget());
             ASSERT_NE(menu, nullptr);
@@ -225,34 +226,25 @@ std::string difference(const std::vector<std::string>& after, const std::vector<
     return text;
 }
 
-TEST(GameWindowsLoadTest, AfterALoadThatStopsInAnySectionEveryWindowShowsTheGameItLeft) {
+TEST(GameWindowsLoadTest, AFileRefusedInAnySectionLeavesEveryWindowShowingTheGameInPlay) {
     PlayedTheater theater;
     TempFolder folder;
     const fs::path damaged = folder.file("damaged.zvq");
-    const fs::path whole = folder.file("whole.zvq");
+    TheaterInWindows inPlay(theater);
+    inPlay.open(std::nullopt);  // the grids' scroll bars settle in the first rounds of events
     for (const DamagedSection& section : damagedSections()) {
         folder.write(damaged.filename().string(), damagedFile(theater, section));
-        std::vector<std::string> afterStop;
-        {
-            TheaterInWindows stopped(theater);
-            stopped.open(damaged);
-            afterStop = screen(stopped.windows);
-            stopped.game.savedGame().currentFile = whole.string();
-            ASSERT_TRUE(stopped.game.savedGame().saveGame()) << section.name;
-            if (section.name == "promotions") {
-                EXPECT_EQ(stopped.game.promos().running[0], 3);
-                auto* grid = stopped.control<ui::Grid>(stopped.windows.promo(), "grdPromos");
-                ASSERT_EQ(grid->Rows(), 2) << "a header and the nickel ads";
-                EXPECT_EQ(grid->cellText(1, 0), "Nickel");
-                EXPECT_EQ(grid->cellText(1, 2), "3");
-            }
-        }
-        // The same game read whole, from the same path so the log box reads alike.
-        fs::copy_file(whole, damaged, fs::copy_options::overwrite_existing);
-        TheaterInWindows read(theater);
-        read.open(damaged);
-        const std::vector<std::string> afterWhole = screen(read.windows);
-        EXPECT_TRUE(afterStop == afterWhole) << section.name << ":" << difference(afterStop, afterWhole);
+        inPlay.open(std::nullopt);  // the same round of events as the open, so the screens compare
+        const std::vector<std::string> before = screen(inPlay.windows);
+        inPlay.dialogs.told.clear();
+        inPlay.open(damaged);
+        ASSERT_EQ(inPlay.dialogs.told.size(), 1u) << section.name;
+        EXPECT_EQ(inPlay.dialogs.told[0].rfind("\"" + damaged.string() + "\" could not be opened: line ", 0), 0u)
+            << inPlay.dialogs.told[0];
+        EXPECT_NE(inPlay.dialogs.told[0].find(" of its " + section.name + " section, "), std::string::npos)
+            << inPlay.dialogs.told[0];
+        const std::vector<std::string> after = screen(inPlay.windows);
+        EXPECT_TRUE(after == before) << section.name << ":" << difference(after, before);
     }
 }
 

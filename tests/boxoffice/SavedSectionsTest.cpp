@@ -230,47 +230,35 @@ TEST_F(SavedSectionsTest, PricesAboveTheHighestLoadAsTheHighest) {
     EXPECT_EQ(f.moviesView.priceBox[0], "$4.00");
 }
 
-TEST_F(SavedSectionsTest, SectionWithoutItsClosingLineEndsAtTheEndOfTheFile) {
-    load(f, "<movies>\r\n<movie_buy>\r\nTitle=Cut short\r\nPop= 50");
-    ASSERT_EQ(f.movies.buyCount, 1);
-    EXPECT_EQ(f.movies.buyMovies[1]->getMyTitle(), "Cut short");
-    EXPECT_EQ(f.moviesView.buyGrid.size(), 2u);
-}
-
-TEST_F(SavedSectionsTest, ValuesOutsideTheirFieldsEndTheLoadQuietly) {
+// Each line below is one the box office cannot take: the file is refused,
+// and the calendar after it is not read either.
+TEST_F(SavedSectionsTest, LinesOutsideTheirFieldsOrTablesRefuseTheFile) {
     struct Case {
-        const char* what;
         std::string text;
+        std::string why;  // the message, after the path
     };
     const std::vector<Case> cases = {
-        {"popularity beyond 16 bits", "<movies>\r\n<movie_my>\r\nPop=40000\r\n</movie_my>\r\n</movies>\r\n"},
-        {"slot 9", "<showtimes>\r\n<showtime num=9>\r\nads= 1\r\n</showtime>\r\n</showtimes>\r\n"},
-        {"film that is not owned", "<showtimes>\r\n<showtime num=2>\r\nmovie= 3\r\n</showtime>\r\n</showtimes>\r\n"},
-        {"running count beyond 16 bits", "<promotions>\r\nrunning 1=99999\r\n</promotions>\r\n"},
-        {"month 12", "<ratings>\r\nhistory(12)= 50\r\n</ratings>\r\n"},
-        {"history above 100", "<ratings>\r\nhistory(2)= 150\r\n</ratings>\r\n"},
+        {"<movies>\r\n<movie_my>\r\nPop=40000\r\n</movie_my>\r\n</movies>\r\n",
+         "line 6 of its movies section, \"Pop=40000\", holds a number that does not fit its field"},
+        {"<showtimes>\r\n<showtime num=9>\r\nads= 1\r\n</showtime>\r\n</showtimes>\r\n",
+         "line 5 of its showtimes section, \"<showtime num=9>\", names a showtime outside the table"},
+        {"<showtimes>\r\n<showtime num=2>\r\nmovie= 3\r\n</showtime>\r\n</showtimes>\r\n",
+         "line 6 of its showtimes section, \"movie= 3\", names a film the theater does not own"},
+        {"<promotions>\r\nrunning 1=99999\r\n</promotions>\r\n",
+         "line 5 of its promotions section, \"running 1=99999\", holds a number that does not fit its field"},
+        {"<ratings>\r\nhistory(12)= 50\r\n</ratings>\r\n",
+         "line 5 of its ratings section, \"history(12)= 50\", names a place outside its table"},
+        {"<ratings>\r\nhistory(2)= 150\r\n</ratings>\r\n",
+         "line 5 of its ratings section, \"history(2)= 150\", holds a rating outside 0 to 100"},
     };
     for (const auto& c : cases) {
         BoxOfficeFixture g;
         load(g, c.text + "<calendar>\r\ncurrentday=5\r\n</calendar>\r\n");
-        EXPECT_EQ(g.game.calendar().currentDay, 0) << c.what << ": the rest is not read";
-        EXPECT_TRUE(g.dialogs.told.empty()) << c.what;
+        EXPECT_EQ(g.game.calendar().currentDay, 0) << c.text;
+        EXPECT_EQ(g.dialogs.told, std::vector<std::string>{"\"" + folder.file("game.zvq").string() +
+                                                           "\" could not be opened: " + c.why +
+                                                           ". Your game goes on as it was."});
     }
-}
-
-TEST_F(SavedSectionsTest, AFilmBlockThatFailsHalfWayKeepsTheFilmWithWhatItRead) {
-    load(f, "<movies>\r\n<movie_buy>\r\nTitle=Offered\r\nPop= 50\r\n</movie_buy>\r\n"
-            "<movie_my>\r\nTitle=Half read\r\nDays= 4\r\nPop=40000\r\nPrice= 300\r\n</movie_my>\r\n</movies>\r\n"
-            "<calendar>\r\ncurrentday=5\r\n</calendar>\r\n");
-    EXPECT_EQ(f.game.calendar().currentDay, 0) << "the load ended at the bad number";
-    ASSERT_EQ(f.movies.myCount, 1);
-    const Movie& film = *f.movies.myMovies[1];
-    EXPECT_EQ(film.getMyTitle(), "Half read");
-    EXPECT_EQ(film.getMyDays(), 4);
-    EXPECT_EQ(film.getMyPrice(), 0) << "nothing after the bad line";
-    f.game.refreshViews();
-    EXPECT_EQ(f.moviesView.myList, std::vector<std::string>{"Half read $0"}) << "the window shows it";
-    EXPECT_EQ(f.moviesView.buyGrid.size(), 2u);
 }
 
 TEST_F(SavedSectionsTest, SlotsWhoseFilmsAreGoneAfterALoadHaveNoFilmAndTheNextSaveReadsBack) {
@@ -285,9 +273,9 @@ TEST_F(SavedSectionsTest, SlotsWhoseFilmsAreGoneAfterALoadHaveNoFilmAndTheNextSa
          "<showtimes>\r\n<showtime num=2>\r\nmovie= 3\r\n</showtime>\r\n</showtimes>\r\n" + bank +
              "<movies>\r\n<movie_my>\r\nTitle=Only\r\n</movie_my>\r\n</movies>\r\n",
          {0, 0, 0}},  // slot 1 has no block: a new game's empty slot, never another film at its old index
-        {"a films section that fails",
-         bank + "<movies>\r\n<movie_my>\r\nTitle=Only\r\n</movie_my>\r\n<movie_my>\r\nTitle=Broken\r\n"
-                "Pop=40000\r\n</movie_my>\r\n</movies>\r\n",
+        {"films read, slots not",
+         bank + "<movies>\r\n<movie_my>\r\nTitle=Only\r\n</movie_my>\r\n<movie_my>\r\nTitle=Second\r\n"
+                "</movie_my>\r\n</movies>\r\n",
          {1, 2, 0}},
     };
     for (const auto& c : cases) {
@@ -309,24 +297,6 @@ TEST_F(SavedSectionsTest, SlotsWhoseFilmsAreGoneAfterALoadHaveNoFilmAndTheNextSa
         EXPECT_EQ(h.game.building().getCondition(), 77) << c.route << ": read past the slots";
         EXPECT_EQ(saveAs(h, "second.zvq"), first) << c.route;
     }
-}
-
-TEST_F(SavedSectionsTest, ASlotBlockThatStopsHalfWayNamesNoFilmThatIsNotOwnedAndLaterSavesReadBackWhole) {
-    ASSERT_EQ(f.movies.myCount, 0);
-    // The loans section gives the payments a value, as any load does, so that the saves compare.
-    load(f, "<loans>\r\npaymentsRemaining=0\r\n</loans>\r\n<showtimes>\r\n<showtime num=1>\r\nmatinee=0\r\nmovie= 1\r\nads=99999\r\nname=Noon\r\n"
-            "</showtime>\r\n</showtimes>\r\n<calendar>\r\ncurrentday=5\r\n</calendar>\r\n");
-    EXPECT_EQ(f.game.calendar().currentDay, 0) << "the load stopped in the slot block";
-    EXPECT_EQ(f.movies.showtimes[1].getMyMovie(), 0);
-
-    f.game.building().condition = 77;  // written after the slots
-    const std::string first = saveAs(f, "first.zvq");
-    BoxOfficeFixture g;
-    prepare(g);
-    g.random.continueWith(1);
-    g.game.savedGame().loadGame(folder.file("first.zvq").string());
-    EXPECT_EQ(g.game.building().getCondition(), 77) << "read past the slots";
-    EXPECT_EQ(saveAs(g, "second.zvq"), first);
 }
 
 TEST_F(SavedSectionsTest, BlockOfASlotThatWasNeverSetUpChangesNoSetUpSlot) {

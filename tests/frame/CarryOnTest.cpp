@@ -95,29 +95,9 @@ public:
     void showScreen(Screen) override {}
 };
 
-// Every line logged, as the open log window shows it, also past the
-// clearing of a full log box.
-class LogView : public LogWindowView {
-public:
-    bool isVisible() const override { return true; }
-    void appendLog(const std::string& line) override { written += line; }
-    std::string written;
-};
-
-// Start-up's progress lines: the one before the first day is where a game
-// opened from the command line is caught up with the game that saved it.
-class StartWindow : public RecordingLoaderView {
-public:
-    void sLog(const std::string& line) override {
-        if (line == "invoking next day" && beforeTheFirstDay) beforeTheFirstDay();
-    }
-    std::function<void()> beforeTheFirstDay;
-};
-
 struct Theater {
     explicit Theater(uint32_t seed) {
         game.logWindowView.attach(log);
-        game.loaderView.attach(startWindow);
         random.continueWith(seed);
     }
     // Start-up as the program runs it, then "Play !" on Free Play.
@@ -139,8 +119,7 @@ struct Theater {
     MemorySettingsStore settings;
     NullSound sound;
     Game game{{random, dialogs, program, settings, sound}};
-    LogView log;
-    StartWindow startWindow;
+    WholeLogView log;
     std::unique_ptr<ActivePlayer> player;
 };
 
@@ -204,15 +183,6 @@ void carryOverWhatNoFileHolds(Game& from, Game& to) {
             copyThroughText(a, b, [](const employee& p, LineWriter& out) { p.saveSelf(out, "applicant"); },
                             [](employee& p, LineReader& in) { p.loadApplicantSelf(in); });
         });
-}
-
-// A bank that never lent has no payments left to write; read back, that is
-// none left. Nothing the game does reads the difference.
-std::string asReadBack(std::string saved) {
-    const std::string neverLent = "\r\npaymentsRemaining=\r\n";
-    if (const auto at = saved.find(neverLent); at != std::string::npos)
-        saved.replace(at, neverLent.size(), "\r\npaymentsRemaining=0\r\n");
-    return saved;
 }
 
 // The first line on which two saved games differ, numbers compared to the
@@ -356,9 +326,9 @@ TEST_P(CarryOnTest, AGameOpenedInAFreshProgramPlaysOnAsTheGameThatSavedIt) {
 INSTANTIATE_TEST_SUITE_P(SavePoints, CarryOnTest, ::testing::ValuesIn(savePoints()),
                          [](const auto& info) { return info.param.name; });
 
-// Named on the command line: start-up opens it before the first day, which
-// the saving game then plays too.
-TEST(CarryOnFromTheCommandLineTest, AGameOpenedAtStartUpPlaysOnAsTheGameThatSavedIt) {
+// Named on the command line: start-up opens it as it was saved, with no day
+// step, so that saving it at once writes the same file; then both play on.
+TEST(CarryOnFromTheCommandLineTest, AGameOpenedAtStartUpIsTheGameThatSavedItAndPlaysOnAsIt) {
     const SavePoint point{"MidMonth", 21, [](Game& g, int day) { return day > 100 && g.calendar().getCurrentWeek() == 2; }};
     TempFolder folder;
     const auto file = folder.file("saved.zvq");
@@ -367,19 +337,11 @@ TEST(CarryOnFromTheCommandLineTest, AGameOpenedAtStartUpPlaysOnAsTheGameThatSave
     ASSERT_FALSE(saved.empty());
 
     Theater opened(point.seed + 1000);
-    opened.startWindow.beforeTheFirstDay = [&] {
-        carryOverWhatNoFileHolds(saving.game, opened.game);
-        saving.random.continueWith(kDrawsAfterTheSave);
-        opened.random.continueWith(kDrawsAfterTheSave);
-    };
-    const std::size_t logBefore = saving.log.written.size();
     opened.start(file.string());
-    saving.game.calendar().nextDay();
-    const std::string loading = "\r\nLoading " + file.string();
-    const std::string openedLog = opened.log.written;
-    EXPECT_EQ(openedLog.substr(openedLog.find(loading) + loading.size()), saving.log.written.substr(logBefore))
-        << "the first day";
-    EXPECT_EQ(ledger(opened.game), ledger(saving.game));
+    EXPECT_EQ(asReadBack(opened.save(folder.file("opened.zvq"))), asReadBack(saved));
+    carryOverWhatNoFileHolds(saving.game, opened.game);
+    saving.random.continueWith(kDrawsAfterTheSave);
+    opened.random.continueWith(kDrawsAfterTheSave);
     EXPECT_EQ(firstDifference(saving, opened, kDaysCompared), "");
 }
 

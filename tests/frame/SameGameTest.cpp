@@ -152,11 +152,7 @@ TEST(SameGameTest, TheYearReadBackDrawsOnlyItsContentLogsOnlyItsLineAndSavesTheS
     EXPECT_EQ(world.random.next(), drawsOfTheContent.next());
     world.game.savedGame().currentFile = folder.file("again.zvq").string();
     ASSERT_TRUE(world.game.savedGame().saveGame());
-    // A bank that never lent writes no payments left; read back, that is none left.
-    std::string expected = readFile(year);
-    const std::string neverLent = "\r\npaymentsRemaining=\r\n";
-    if (const auto at = expected.find(neverLent); at != std::string::npos)
-        expected.replace(at, neverLent.size(), "\r\npaymentsRemaining=0\r\n");
+    const std::string expected = asReadBack(readFile(year));
     EXPECT_TRUE(readFile(folder.file("again.zvq")) == expected) << keep("again.zvq", readFile(folder.file("again.zvq")));
 }
 

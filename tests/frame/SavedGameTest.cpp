@@ -78,40 +78,6 @@ TEST_F(SavedGameTest, CalendarAndFinancesSurviveARoundTrip) {
     EXPECT_FALSE(other.game.savedGame().gameSaved) << "a load never sets the saved flag";
 }
 
-TEST_F(SavedGameTest, LoadFailingInItsFourthSectionKeepsTheFirstThree) {
-    load("<version>\r\nprogramVersion=2.0.1\r\n</version>\r\n"
-         "<calendar>\r\ncurrentday=3\r\n</calendar>\r\n"
-         "<finances>\r\nfunds=999\r\n</finances>\r\n"
-         "<building>\r\nseating=2\r\ncondition=70000\r\n</building>\r\n"
-         "<finances>\r\nfunds=5\r\n</finances>\r\n");
-    EXPECT_EQ(f.game.calendar().currentDay, 3);
-    EXPECT_EQ(f.game.finances().funds, 999);
-    EXPECT_TRUE(f.dialogs.told.empty()) << "a failed load ends quietly";
-}
-
-TEST_F(SavedGameTest, ASectionThatFailsHalfWayShowsWhatItRead) {
-    GameFixture g;
-    roomForContentDraws(g);
-    g.game.savedGame().loadGame(
-        folder.write("half.zvq", "<calendar>\r\ncurrentday=3\r\ncurrentweek=2\r\ncurrentmonth=70000\r\n</calendar>\r\n")
-            .string());
-    EXPECT_EQ(g.game.calendar().currentDay, 3);
-    EXPECT_EQ(g.mainView.dayHeight[3], Calendar::kTodayHeight);
-    EXPECT_EQ(g.mainView.dayHeight[0], Calendar::kOtherDayHeight) << "only one day label stands tall";
-    EXPECT_EQ(g.mainView.markerDay, 3);
-    EXPECT_EQ(g.mainView.nextDayCaption, ">>>");
-
-    GameFixture h;
-
-    roomForContentDraws(h);
-    h.game.savedGame().loadGame(
-        folder.write("half.zvq", "<finances>\r\nfunds=77\r\nhistfunds(13)=1\r\n</finances>\r\n").string());
-    EXPECT_EQ(h.game.finances().funds, 77);
-    h.game.refreshViews();
-    EXPECT_EQ(h.mainView.money.funds, "$77");
-    EXPECT_TRUE(h.dialogs.told.empty());
-}
-
 TEST_F(SavedGameTest, TagsMatchInAnyCaseButFinanceKeysOnlyAsWritten) {
     load("<VERSION>\r\nProgramVersion=2.0.1\r\n</VERSION>\r\n"
          "<Calendar>\r\nCurrentDay=5\r\n</Calendar>\r\n"
@@ -155,7 +121,7 @@ TEST_F(SavedGameTest, VersionMessageAfterAMismatchedOrMissingVersion) {
 
 TEST_F(SavedGameTest, LoadEmptiesTheLogAndSaysWhatItLoads) {
     f.game.log().logMessage("old news", 0);
-    const auto path = folder.write("g.zvq", "<version>\r\nprogramVersion=2.0.1\r\n</version>\r\n");
+    const auto path = folder.write("g.zvq", "<calendar>\r\ncurrentday=2\r\n</calendar>\r\n");
     saved.loadGame(path.string());
     EXPECT_EQ(f.game.log().text(), "\r\nLoading " + path.string());
     EXPECT_EQ(saved.currentFile, path.string());
@@ -220,7 +186,7 @@ TEST_F(SavedGameTest, FileDialogsStartInTheSavedGamesFolderThenInTheFolderLastUs
 // As the command line's saved game is loaded at start-up.
 TEST_F(SavedGameTest, AGivenPathIsTakenAsItIsAndNotRemembered) {
     f.program.data = folder.path() / "vistane";
-    const auto path = folder.write("given.zvq", "<version>\r\nprogramVersion=2.0.1\r\n</version>\r\n");
+    const auto path = folder.write("given.zvq", "<calendar>\r\ncurrentday=2\r\n</calendar>\r\n");
     saved.loadGame(path.string());
     EXPECT_EQ(saved.currentFile, path.string());
     EXPECT_EQ(f.settings.read("vistane", "files", "lastFolder", "none"), "none");
@@ -250,36 +216,6 @@ TEST_F(SavedGameTest, SaveIntoAMissingFolderFails) {
     saved.currentFile = (folder.path() / "no" / "such" / "game.zvq").string();
     EXPECT_FALSE(saved.saveGame());
     EXPECT_FALSE(saved.gameSaved);
-}
-
-TEST_F(SavedGameTest, OutOfRangeCalendarValuesAreRejected) {
-    for (const char* line : {"currentday=7", "currentweek=-1", "currentmonth=12", "currentyear=-3"}) {
-        GameFixture g;
-        roomForContentDraws(g);
-        g.game.savedGame().loadGame(
-            folder.write("bad.zvq", std::string("<calendar>\r\n") + line + "\r\n</calendar>\r\n").string());
-        const Calendar& c = g.game.calendar();
-        EXPECT_EQ(c.currentDay + c.currentWeek + c.currentMonth + c.currentYear, 0) << line;
-        EXPECT_TRUE(g.dialogs.told.empty()) << line;
-    }
-}
-
-TEST_F(SavedGameTest, AFileThatCannotBeReadEndsTheLoadWithoutTheVersionMessage) {
-    const auto notAFile = folder.path() / "folder.zvq";
-    std::filesystem::create_directory(notAFile);
-    for (const auto& path : {notAFile, folder.file("missing.zvq")}) {
-        GameFixture g;
-        roomForContentDraws(g);
-        g.game.savedGame().loadGame(path.string());
-        EXPECT_TRUE(g.dialogs.told.empty()) << path;
-        EXPECT_EQ(g.game.log().text(), "\r\nLoading " + path.string()) << path;
-    }
-}
-
-TEST_F(SavedGameTest, HistoryKeyWithoutBracketsEndsTheLoad) {
-    load("<finances>\r\nfunds=1\r\nhistfunds=5\r\n</finances>\r\n<calendar>\r\ncurrentday=2\r\n</calendar>\r\n");
-    EXPECT_EQ(f.game.finances().funds, 1);
-    EXPECT_EQ(f.game.calendar().currentDay, 0);
 }
 
 }  // namespace

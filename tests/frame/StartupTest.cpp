@@ -61,16 +61,33 @@ TEST_F(StartupTest, FundsAndModeColoursComeFromTheTuningFile) {
                   static_cast<uint32_t>(numbers::leadingNumber(f.game.tuning().formColor[mode])));
 }
 
-TEST_F(StartupTest, QuotedSavedGameOnTheCommandLineIsLoadedBeforeTheFirstDay) {
+TEST_F(StartupTest, QuotedSavedGameOnTheCommandLineOpensAsSavedWithNoDayStep) {
     const auto path = folder.write("My Game.ZVQ", "<version>\r\nprogramVersion=2.0.1\r\n</version>\r\n"
                                                   "<calendar>\r\ncurrentday=3\r\n</calendar>\r\n");
     f.game.startup().Main("\"" + path.string() + "\"");
-    const auto& lines = loader.lines;
-    ASSERT_GE(lines.size(), 2u);
-    EXPECT_EQ(lines[lines.size() - 2], "Autoloading " + path.string());
-    EXPECT_EQ(lines.back(), "invoking next day");
-    EXPECT_EQ(f.game.calendar().currentDay, 4) << "loaded, then advanced one day";
+    EXPECT_EQ(loader.lines.back(), "Autoloading " + path.string()) << "no day is invoked";
+    EXPECT_EQ(f.game.calendar().currentDay, 3);
+    EXPECT_EQ(f.game.log().text(), "\r\nLoading " + path.string());
     EXPECT_EQ(f.game.savedGame().currentFile, path.string());
+    EXPECT_TRUE(f.dialogs.told.empty());
+}
+
+// A file that cannot be read whole leaves the game a start without it gives.
+TEST_F(StartupTest, ARefusedSavedGameOnTheCommandLineLeavesAFreshGameAndSaysWhy) {
+    const auto path = folder.write("cut.zvq", "<calendar>\r\ncurrentday=3\r\n");
+    f.game.startup().Main(path.string());
+    GameFixture fresh;
+    fresh.random.continueWith(1);
+    fresh.game.startup().Main("");
+
+    EXPECT_EQ(loader.lines.back(), "invoking next day");
+    EXPECT_EQ(f.game.calendar().currentDay, 1);
+    EXPECT_EQ(f.dialogs.told, std::vector<std::string>{"\"" + path.string() +
+                                                       "\" could not be opened: it ends inside its calendar "
+                                                       "section (the file is cut off). Your game goes on as it was."});
+    EXPECT_EQ(f.game.savedGame().currentFile, "") << "no file is named";
+    EXPECT_EQ(f.game.log().text(), fresh.game.log().text());
+    EXPECT_EQ(f.game.savedGame().text(), fresh.game.savedGame().text());
 }
 
 TEST_F(StartupTest, CommandLineChoosesTheTuningFile) {

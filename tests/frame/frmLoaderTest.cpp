@@ -206,6 +206,23 @@ TEST_F(frmLoaderPlayAgainTest, TheFirstPlayOfAnOpenedGameAsksBeforeReplacingItsF
     EXPECT_TRUE(g.windows.main().isVisible());
 }
 
+// A saved game on the command line that cannot be read whole is not opened:
+// the game is a fresh one, so its first "Play !" asks nothing.
+TEST(frmLoaderCommandLineTest, AfterARefusedSavedGameTheFirstPlayAsksNothing) {
+    WindowedGame g;
+    TempFolder folder;
+    g.game.startup().Main(folder.write("cut.zvq", "<calendar>\r\ncurrentday=3\r\n").string());
+    ASSERT_EQ(g.dialogs.told.size(), 1u) << "why the file was not opened";
+    g.game.goals().loadGoals(folder.write("goals.cfg", frmLoaderPlayAgainTest::kGoals));
+    frmLoader& loader = g.windows.loader();
+    auto* list = g.control<QListWidget>(loader, "lstGoals");
+    click(list->viewport(), Qt::LeftButton, list->visualItemRect(list->item(1)).center());
+    click(g.control(loader, "lbcStart"));
+    EXPECT_TRUE(g.dialogs.questions.empty());
+    EXPECT_TRUE(g.windows.main().isVisible());
+    EXPECT_EQ(g.game.loans().getCreditScore(), 20) << "the goal's start";
+}
+
 TEST_F(frmLoaderPlayAgainTest, NothingAskedWhereNothingWouldChange) {
     pressPlay();  // Free Play, no goal clicked
     g.game.finances().setFunds(150000);

@@ -396,20 +396,9 @@ TEST_F(BuildingTest, LoadingDerivesThePricesAndReadsWhatIsMissingAsANewGameHasIt
     EXPECT_EQ(building.getSeating(), f.game.tuning().buildingseating) << "a new game's seats, not the 120 before";
 
     breakDownNow();
-    loadSection(building, "seating=130");  // ends with the file; no IamBroken line: a new game's working building
+    loadSection(building, "seating=130\r\n</building>\r\n");  // no IamBroken line: a new game's working building
     EXPECT_EQ(building.getSeating(), 130);
     EXPECT_TRUE(building.isWorking());
-}
-
-TEST_F(BuildingTest, ASectionThatFailsHalfWayStillDerivesThePrices) {
-    EXPECT_THROW(loadSection(building, "condition=95\r\nrenovateCost=3750\r\nseating=99999\r\n</building>\r\n"),
-                 RangeError);
-    f.game.finishLoad();  // the container's end of every load, complete or not
-    EXPECT_EQ(building.renovateCost, 500);
-    EXPECT_EQ(f.buildingView.figures.values[3], "$500") << "the window shows it";
-    money.setFunds(10000);
-    building.renovate();
-    EXPECT_EQ(money.getFunds(), 9500);
 }
 
 TEST_F(BuildingTest, SixteenBitFieldOutOfRangeIsAReadError) {

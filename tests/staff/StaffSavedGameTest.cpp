@@ -150,36 +150,15 @@ TEST_F(StaffSavedGameTest, AFillInSavedMidDayGoesBackOnCallAndLeavesTheHolderAlo
     EXPECT_EQ(f.staff.positionHolder(3), 1);
 }
 
-TEST_F(StaffSavedGameTest, ReadErrorsEndTheLoad) {
+TEST_F(StaffSavedGameTest, LinesTheStaffCannotTakeAreReadErrors) {
     std::string eight = "<positions>\n";
     for (int i = 0; i < 8; ++i) eight += "<position>\nwage=9\n</position>\n";
     EXPECT_THROW(loadStaff(f.staff, eight + "</positions>\n"), LoadError);
-    EXPECT_EQ(f.staff.positions[7].getWage(), 9);
-
     EXPECT_THROW(loadStaff(f.staff, "<emps>\n<employee>\nname=Far\njob=2\nexp=40000\n</employee>\n</emps>\n"),
                  RangeError);
-    ASSERT_EQ(f.staff.numEmps, 1) << "the record being read stays with what was read";
-    EXPECT_EQ(f.staff.employees[1]->name, "Far");
-    EXPECT_EQ(f.staff.positionHolder(2), 1);
-
     EXPECT_THROW(loadStaff(f.staff, "<emps>\n<employee>\nname=High\njob=8\n</employee>\n</emps>\n"), LoadError);
-    EXPECT_EQ(f.staff.employees[1]->job, 0);
-}
-
-TEST_F(StaffSavedGameTest, AReadErrorStillRedrawsTheWindowWithWhatWasRead) {
-    std::string eightBlocks = "<positions>\n";
-    for (int i = 0; i < 8; ++i) eightBlocks += "<position>\nwage=9\n</position>\n";
-    const std::string cases[] = {
-        "<emps>\n<employee>\nname=Far\nexp=40000\n</employee>\n</emps>\n",
-        "<emps>\n<employee>\nname=High\njob=8\n</employee>\n</emps>\n",
-        eightBlocks,
-    };
-    for (const std::string& text : cases) {
-        StaffFixture g;
-        EXPECT_ANY_THROW(loadStaff(g.staff, text));
-        g.game.finishLoad();  // the container's end of every load, complete or not
-        EXPECT_EQ(g.view.calls, (std::vector<std::string>{"chart", "grid", "candidates"})) << text;
-    }
+    EXPECT_THROW(loadStaff(f.staff, "<emps>\n<applicant staff=1>\n</applicant>\n</emps>\n"), LoadError)
+        << "names no one on the staff";
 }
 
 // A pool of three people in the game's folder, read as a program start reads it.

@@ -32,4 +32,11 @@ std::string readFile(const std::filesystem::path& path) {
     return text.str();
 }
 
+std::string asReadBack(std::string saved) {
+    const std::string neverLent = "\r\npaymentsRemaining=\r\n";
+    if (const auto at = saved.find(neverLent); at != std::string::npos)
+        saved.replace(at, neverLent.size(), "\r\npaymentsRemaining=0\r\n");
+    return saved;
+}
+
 }  // namespace kestrava::test

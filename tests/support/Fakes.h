@@ -205,6 +205,20 @@ private:
 
 std::string readFile(const std::filesystem::path& path);
 
+// A saved game as it reads back: a bank that never lent writes no payments
+// left, and read back that is none left. Nothing the game does reads the
+// difference.
+std::string asReadBack(std::string saved);
+
+// Every line logged, as the open log window shows it, also past the
+// clearing of a full log box.
+class WholeLogView : public LogWindowView {
+public:
+    bool isVisible() const override { return true; }
+    void appendLog(const std::string& line) override { written += line; }
+    std::string written;
+};
+
 // A Game on fakes whose program folder is a fresh temp folder, for tests that
 // put the game's own files there.
 struct FolderGameFixture {
