@@ -141,24 +141,35 @@ void Game::drawContentAfresh() {
     arcades_->drawCatalogueAfresh();
 }
 
-std::optional<std::string> Game::refusalOf(const std::string& text) {
-    ClockRandom random;  // the scratch game's own numbers
+namespace {
+
+// A game of its own, with its own random numbers and no windows, on the
+// tuning of the game it stands in for.
+struct ScratchGame {
+    explicit ScratchGame(Game& original) : program(original.program().folder()) {
+        static_cast<TuningValues&>(game.tuning()) = original.tuning();
+    }
+    ClockRandom random;
     NullDialogs dialogs;
-    NullProgram program(ports_.program.folder());
+    NullProgram program;
     NullSettingsStore settings;
     NullSound sound;
-    Game scratch({random, dialogs, program, settings, sound});
-    scratch.startAsScratchOf(*this, !savedGame_->opensEverySectionInOrder(text));
-    return scratch.savedGame().readText(text).refusal;
-}
+    Game game{{random, dialogs, program, settings, sound}};
+};
 
-// The scratch game reads on this game's tuning. A section of a file may look
-// at another that the file does not hold, or holds only later (a showtime at
-// the owned films): then the scratch game starts as this game's saved game
-// holds it.
-void Game::startAsScratchOf(Game& original, bool asOriginal) {
-    static_cast<TuningValues&>(*math_) = original.tuning();
-    if (asOriginal) savedGame_->readText(original.savedGame().text());
+}  // namespace
+
+// A section may look at another (a showtime at the owned films). When every
+// section was read, each after those written ahead of it, each looked only at
+// what the file holds, and a bare scratch game gives the verdict. Otherwise
+// a section may have looked at the game in play: the file is read again on
+// a scratch game that first takes this game's state from its saved game.
+std::optional<std::string> Game::refusalOf(const std::string& text) {
+    const SavedGame::Reading bare = ScratchGame(*this).game.savedGame().readText(text);
+    if (bare.everySectionInOrder) return bare.refusal;
+    ScratchGame asThis(*this);
+    asThis.game.savedGame().readText(savedGame_->text());
+    return asThis.game.savedGame().readText(text).refusal;
 }
 
 void Game::finishLoad() {

@@ -153,7 +153,6 @@ private:
     class Clients;
 
     void registerSections();
-    void startAsScratchOf(Game& original, bool asOriginal);
     void redraw();
 
     Ports ports_;

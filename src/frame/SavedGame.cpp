@@ -203,6 +203,8 @@ SavedGame::Reading SavedGame::readText(const std::string& text) {
     Reading reading;
     std::string tag;  // of the section being read
     bool anySection = false;
+    std::size_t nextInOrder = 0;  // the place of the section due next in the written order
+    bool inOrder = true;
     try {
         while (!in.atEnd()) {
             const std::string line = numbers::toLower(in.readLine());
@@ -213,6 +215,9 @@ SavedGame::Reading SavedGame::readText(const std::string& text) {
             }
             const Section* section = sectionOpenedBy(line);
             if (!section) continue;
+            const auto place = static_cast<std::size_t>(section - sections_.data());
+            if (place == nextInOrder) ++nextInOrder;
+            else if (place > nextInOrder) inOrder = false;
             tag = section->tag;
             section->reader(in);
             anySection = true;
@@ -228,26 +233,8 @@ SavedGame::Reading SavedGame::readText(const std::string& text) {
         return reading;
     }
     if (!anySection) reading.refusal = "it is not a saved game: it holds none of a game's sections";
+    reading.everySectionInOrder = inOrder && nextInOrder == sections_.size();
     return reading;
-}
-
-bool SavedGame::opensEverySectionInOrder(const std::string& text) const {
-    std::size_t next = 0;  // the section to be opened next
-    std::size_t begin = 0;
-    while (begin < text.size() && next < sections_.size()) {
-        std::size_t end = text.find('\n', begin);
-        if (end == std::string::npos) end = text.size();
-        std::string_view line(text.data() + begin, end - begin);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        begin = end + 1;
-        if (line.size() < 3 || line.front() != '<' || line.back() != '>') continue;
-        const Section* opened = sectionOpenedBy(numbers::toLower(line));
-        if (!opened) continue;
-        const auto written = static_cast<std::size_t>(opened - sections_.data());  // its place in the file
-        if (written == next) ++next;
-        else if (written > next) return false;  // a section written ahead of it is still to come
-    }
-    return next == sections_.size();
 }
 
 std::string SavedGame::text() {

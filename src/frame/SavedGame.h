@@ -48,15 +48,15 @@ public:
         bool versionMatches = false;
         // Why the text cannot be opened, in plain words; none when it reads whole.
         std::optional<std::string> refusal;
+        // Every section was read, each the first time in the order they are
+        // written: no section was read before one written ahead of it.
+        bool everySectionInOrder = false;
     };
     // Reads the text into this game, every section it holds in turn; the
     // reading stops at the first line a section cannot take.
     Reading readText(const std::string& text);
     // The game as its saved game holds it.
     std::string text();
-    // True when the text opens every section, each the first time in the order
-    // they are written: then no section is read before one written ahead of it.
-    bool opensEverySectionInOrder(const std::string& text) const;
 
     std::string currentFile;
     bool gameSaved = false;

@@ -26,5 +26,7 @@ grep -ho '^<[^>]*>\|^[A-Za-z() 0-9]*=' tests/frame/same-game/year.zvq tests/fuzz
   sed 's/\\/\\\\/g; s/"/\\"/g; s/.*/"&"/' > "$dictionary"
 
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-exec "$build/bin/kestrava_saved_game_fuzz" -dict="$dictionary" -artifact_prefix="$build/findings/" \
-  -timeout=10 -rss_limit_mb=4096 "$@" "$build/corpus"
+# From the build folder, where libFuzzer's workers write their logs.
+cd "$build"
+exec bin/kestrava_saved_game_fuzz -dict=saved-game.dict -artifact_prefix=findings/ \
+  -timeout=10 -rss_limit_mb=4096 "$@" corpus
