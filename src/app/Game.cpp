@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "app/ScratchGame.h"
 #include "boxoffice/BoxOfficeViews.h"
 #include "boxoffice/MovieManager.h"
 #include "boxoffice/promoManager.h"
@@ -140,24 +141,6 @@ void Game::drawContentAfresh() {
     staff_->drawPoolAfresh();
     arcades_->drawCatalogueAfresh();
 }
-
-namespace {
-
-// A game of its own, with its own random numbers and no windows, on the
-// tuning of the game it stands in for.
-struct ScratchGame {
-    explicit ScratchGame(Game& original) : program(original.program().folder()) {
-        static_cast<TuningValues&>(game.tuning()) = original.tuning();
-    }
-    ClockRandom random;
-    NullDialogs dialogs;
-    NullProgram program;
-    NullSettingsStore settings;
-    NullSound sound;
-    Game game{{random, dialogs, program, settings, sound}};
-};
-
-}  // namespace
 
 // A section may look at another (a showtime at the owned films). When every
 // section was read, each after those written ahead of it, each looked only at

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ScratchGame.h"
 #include "support/Fakes.h"
 #include "support/SensiblePlayer.h"
 
@@ -40,18 +41,11 @@ struct GameInPlay {
     std::abort();
 }
 
-// A game holding what the game in play holds, on its tuning, with no windows.
-struct CopyOf {
-    explicit CopyOf(GameInPlay& inPlay) {
-        static_cast<TuningValues&>(game.tuning()) = inPlay.fixture.game.tuning();
+// A scratch game holding what the game in play holds.
+struct CopyOf : ScratchGame {
+    explicit CopyOf(GameInPlay& inPlay) : ScratchGame(inPlay.fixture.game) {
         if (game.savedGame().readText(inPlay.text).refusal) finding("the game's own file is refused");
     }
-    ClockRandom random;
-    NullDialogs dialogs;
-    NullProgram program;
-    NullSettingsStore settings;
-    NullSound sound;
-    Game game{{random, dialogs, program, settings, sound}};
 };
 
 void tryText(const std::string& text) {
